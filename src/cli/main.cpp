@@ -1,0 +1,79 @@
+// tarvo-cli: the headless companion of the programming application, for scripted use.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "cli/cli_image.h"
+
+namespace {
+
+const char* const kHelp =
+    "Usage: tarvo-cli COMMAND [ARGUMENTS] [--lang zh|en]\n"
+    "\n"
+    "Commands:\n"
+    "  factory FILE.dat   write the factory image (the image the application starts with)\n"
+    "                     to FILE.dat and say where it was written\n"
+    "  show FILE.dat      load an image file, print its programmed channels (number,\n"
+    "                     receive and transmit frequency, tones, name) and check every\n"
+    "                     channel frequency against the start-up band limits\n"
+    "                     (130-179 MHz and 400-520 MHz)\n"
+    "\n"
+    "Options:\n"
+    "  --lang zh|en       language of the messages (default: en)\n"
+    "  --help             show this text\n"
+    "\n"
+    "Exit status: 0 on success; 1 when a file cannot be read or written or the command line\n"
+    "is wrong; 2 when 'show' finds a channel outside the band limits.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tarvo::cli::Options options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (a == "--lang") {
+            if (i + 1 >= args.size() || !tarvo::cli::parseLanguage(args[i + 1], options.language)) {
+                std::cerr << "tarvo-cli: --lang takes zh or en\n";
+                return 1;
+            }
+            ++i;
+            continue;
+        }
+        if (a.rfind("--", 0) == 0) {
+            std::cerr << "tarvo-cli: unknown option " << a << "\n" << kHelp;
+            return 1;
+        }
+        positional.push_back(a);
+    }
+    if (positional.empty()) {
+        std::cerr << kHelp;
+        return 1;
+    }
+    const std::string& command = positional[0];
+    const auto needFile = [&]() -> std::optional<std::string> {
+        if (positional.size() != 2) {
+            std::cerr << "tarvo-cli: " << command << " takes one file name\n";
+            return std::nullopt;
+        }
+        return positional[1];
+    };
+    if (command == "factory") {
+        auto file = needFile();
+        return file ? tarvo::cli::runFactory(*file, options) : 1;
+    }
+    if (command == "show") {
+        auto file = needFile();
+        return file ? tarvo::cli::runShow(*file, options) : 1;
+    }
+    std::cerr << "tarvo-cli: unknown command " << command << "\n" << kHelp;
+    return 1;
+}

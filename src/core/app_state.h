@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "core/alignment_table.h"
+#include "core/band.h"
+#include "core/language.h"
+#include "core/prompt.h"
+#include "core/radio_image.h"
+#include "core/signal.h"
+
+namespace tarvo {
+
+// What the status line shows of the last radio identified.
+struct RadioStatus {
+    std::string model;
+    std::string serial;
+    std::string version;
+    std::string bandA;
+    std::string bandB;
+    friend bool operator==(const RadioStatus&, const RadioStatus&) = default;
+};
+
+// The requests that the adjustment file dialogs hand to the adjustment editor.
+struct AdjustFileRequests {
+    bool load = false;
+    bool save = false;
+    std::string path;
+};
+
+// Everything application-wide: created once by main (or by a test) and passed by reference.
+// Nothing mutable of the application lives anywhere else.
+class AppState {
+public:
+    explicit AppState(PromptService& prompt) : prompt_(&prompt) {}
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    RadioImage image;
+    BandLimits bandLimits = startupBandLimits();
+    VfoLimits vfoLimits;
+    Language language = Language::Chinese;
+    // The serial port slot 1..12 (COM1..COM12) that every exchange opens.
+    int portNumber = 1;
+    // The selected row of the band table; only row 0 exists.
+    int bandRow = 0;
+
+    AlignmentTable workingAlignment{};
+    AlignmentTable factoryAlignment{};
+    AdjustFileRequests adjustRequests;
+
+    RadioStatus status;
+    // Raised after an accepted identity answer was published (status, band and VFO limits).
+    Signal<> identityPublished;
+    // Raised when an exchange of an editor finally failed, for the status line.
+    Signal<> linkFault;
+
+    PromptService& prompt() const { return *prompt_; }
+    void setPrompt(PromptService& prompt) { prompt_ = &prompt; }
+    void show(const BilingualMessage& message) const { prompt_->show(message.in(language)); }
+
+private:
+    PromptService* prompt_;
+};
+
+}  // namespace tarvo

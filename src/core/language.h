@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+// The two interface languages. Chinese is the language at start-up.
+enum class Language { Chinese, English };
+
+// A text that exists in both languages; windows pick one when they show it.
+struct Bilingual {
+    std::string_view zh;
+    std::string_view en;
+
+    constexpr std::string_view pick(Language language) const {
+        return language == Language::Chinese ? zh : en;
+    }
+    std::string str(Language language) const { return std::string(pick(language)); }
+};
+
+}  // namespace tarvo

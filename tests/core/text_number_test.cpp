@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "core/text_number.h"
+
+namespace tarvo {
+namespace {
+
+TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
+    const std::pair<const char*, double> cases[] = {
+        {"145.125", 145.125}, {"  136", 136.0},  {"174.5MHz", 174.5}, {"", 0.0},
+        {"abc", 0.0},         {".5", 0.5},       {"-12.5", -12.5},    {"99.", 99.0},
+        {"1 2", 1.0},         {"88.123456", 88.123456},
+    };
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+}
+
+TEST(ShortestDecimal, HidesBinaryRounding) {
+    EXPECT_EQ(shortestDecimal(145.125), "145.125");
+    EXPECT_EQ(shortestDecimal(100.0 + 40 + 5 + 0.1 + 0.02 + 0.005), "145.125");
+    EXPECT_EQ(shortestDecimal(145.0), "145");
+    EXPECT_EQ(shortestDecimal(0.1 + 0.2), "0.3");
+}
+
+TEST(Utf8Text, CountsAndCutsCharacters) {
+    EXPECT_EQ(utf8Length("abc"), 3);
+    EXPECT_EQ(utf8Length("信道名"), 3);
+    EXPECT_EQ(utf8Left("信道名称", 2), "信道");
+    EXPECT_EQ(utf8Left("ab", 6), "ab");
+    EXPECT_EQ(asciiUpper("abc-12x"), "ABC-12X");
+}
+
+}  // namespace
+}  // namespace tarvo
