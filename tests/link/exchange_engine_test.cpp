@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "link/exchange_engine.h"
+#include "link/link_texts.h"
+#include "link_fixture.h"
+
+namespace tarvo::link {
+namespace {
+
+using test::LinkFixture;
+
+ExchangeParams pollParams() {
+    ExchangeParams p;
+    p.direction = Direction::Read;
+    p.identityOnly = true;
+    p.retries = 3;
+    p.timing = kPollTiming;
+    return p;
+}
+
+ExchangeParams writeParams(int frames, int retries = 0) {
+    ExchangeParams p;
+    p.direction = Direction::Write;
+    p.base = {0x2D, 0x00};
+    p.frameLimit = frames;
+    p.retries = retries;
+    p.timing = {SendMode::WholeFrame, 15, 15, 2000, 1000, 3000};
+    return p;
+}
+
+struct Outcome {
+    int done = 0;
+    int failed = 0;
+    std::int64_t failedAtMs = -1;
+    std::vector<int> timeouts;
+};
+
+void observe(ExchangeEngine& engine, Outcome& o, VirtualClock& clock) {
+    engine.hooks.done = [&o] { ++o.done; };
+    engine.hooks.failed = [&o, &clock] {
+        ++o.failed;
+        o.failedAtMs = clock.nowMs();
+    };
+    engine.hooks.timeout = [&o](int left) { o.timeouts.push_back(left); };
+}
+
+TEST(ExchangeEngine, PollSendsTheWakeUpByteByByteAndPublishesTheIdentity) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    f.answerWakeUps(test::identityAnswer(136, 174, 400, 480));
+
+    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    EXPECT_TRUE(engine.busyReading());
+    // First byte 15 ms after the start, then one every 10 ms.
+    const std::pair<int, std::size_t> sent[] = {{14, 0}, {1, 1}, {9, 1}, {1, 2}, {60, 8}};
+    for (const auto& [advance, count] : sent) {
+        f.clock.advanceMs(advance);
+        EXPECT_EQ(f.line.written(1).size(), count) << f.clock.nowMs();
+    }
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 1000));
+    EXPECT_EQ(f.state.bandLimits, (BandLimits{136, 174, 400, 480}));
+    EXPECT_EQ(f.state.status.model, "TV8800");
+    EXPECT_FALSE(engine.busy());
+    EXPECT_FALSE(f.line.held(1));  // the port is closed at the end
+    EXPECT_TRUE(f.prompt.messages.empty());
+}
+
+TEST(ExchangeEngine, RefusedIdentityAnswersLeadToRetriesAndThenFailure) {
+    auto answer = test::identityAnswer();
+    auto wrongTag = answer;
+    wrongTag[13] = 'X';
+    auto wrongEnd = answer;
+    wrongEnd[49] = 0x00;
+    auto shortAnswer = answer;
+    shortAnswer.resize(49);
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"wrong tag", wrongTag},
+        {"end marker 0x00", wrongEnd},
+        {"only 49 bytes", shortAnswer},
+        {"silence", {}},
+    };
+    for (const auto& [what, reply] : cases) {
+        SCOPED_TRACE(what);
+        LinkFixture f;
+        ExchangeEngine engine(f.state, f.services);
+        Outcome o;
+        observe(engine, o, f.clock);
+        if (!reply.empty()) f.answerWakeUps(reply);
+        ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+        ASSERT_TRUE(f.clock.runUntil([&] { return o.failed == 1; }, 60'000));
+        // Each attempt: 8 bytes 10 ms apart after 15 ms, the 5 s reply timer after the last
+        // byte, then the 1.5 s retry wait; the first attempt and 3 retries.
+        EXPECT_EQ(o.failedAtMs, 4 * (85 + 5000 + 1500));
+        EXPECT_EQ(f.line.opens(1), 4);
+        EXPECT_EQ(o.timeouts, (std::vector<int>{3, 2, 1, 0}));
+        EXPECT_EQ(f.state.bandLimits, startupBandLimits());
+        EXPECT_FALSE(f.line.held(1));
+        EXPECT_FALSE(engine.busy());
+    }
+}
+
+TEST(ExchangeEngine, ExactlyFiftyIdentityBytesAreEnough) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    f.answerWakeUps(test::identityAnswer());
+    engine.start(pollParams());
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 1000));
+}
+
+TEST(ExchangeEngine, AnAcknowledgeBeforeTheFrameIsSentIsIgnored) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    std::vector<int> progress;
+    engine.hooks.writeProgress = [&](int c) { progress.push_back(c); };
+    f.answerWakeUps(test::identityAnswer());
+    ASSERT_EQ(engine.start(writeParams(2)), ExchangeEngine::StartResult::Started);
+    // The identity arrives; the first frame is prepared and goes out 15 ms later.
+    ASSERT_TRUE(f.clock.runUntil([&] { return engine.identified(); }, 1000));
+    const std::size_t before = f.line.written(1).size();
+    f.line.byteMicros = 0;
+    f.reply({kAck}, 5'000);  // arrives 5 ms into the 15 ms wait
+    f.clock.advanceMs(6);
+    EXPECT_EQ(f.line.written(1).size(), before);  // the frame is not sent yet
+    f.clock.advanceMs(10);
+    EXPECT_EQ(f.line.written(1).size(), before + kWriteFrameBytes);
+    // That early acknowledge did not count: no second frame, and the reply timer ends it.
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.failed == 1; }, 10'000));
+    EXPECT_EQ(f.line.written(1).size(), before + kWriteFrameBytes);
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST(ExchangeEngine, WriteFramesCarryTheBlocksFromTheBase) {
+    LinkFixture f;
+    for (int b = 720; b < 723; ++b) f.state.image.fillBlock(b, static_cast<std::uint8_t>(b - 700));
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    std::vector<int> progress;
+    engine.hooks.writeProgress = [&](int c) { progress.push_back(c); };
+    // Identity after the wake-up; an acknowledge after every complete write frame.
+    int frameBytes = 0;
+    bool identified = false;
+    f.device.onByte = [&](std::uint8_t) {
+        if (!identified && f.device.heardWakeUp()) {
+            identified = true;
+            f.reply(test::identityAnswer());
+            return;
+        }
+        if (identified && ++frameBytes == kWriteFrameBytes) {
+            frameBytes = 0;
+            f.reply({kAck});
+        }
+    };
+    engine.start(writeParams(3));
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 10'000));
+    const auto& w = f.line.written(1);
+    ASSERT_EQ(w.size(), 8u + 3 * kWriteFrameBytes);
+    const std::vector<std::uint8_t> frame2(w.begin() + 8 + 2 * kWriteFrameBytes, w.end());
+    std::vector<std::uint8_t> expected = {kAck, kDataHeader, 0x2D, 0x20, 0x10};
+    expected.insert(expected.end(), 16, 22);
+    EXPECT_EQ(frame2, expected);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2}));
+}
+
+TEST(ExchangeEngine, RefusesAStartWhileBusy) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    EXPECT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Busy);
+    EXPECT_EQ(f.line.opens(1), 1);
+}
+
+TEST(ExchangeEngine, ASecondWindowCannotOpenThePortWhileAnotherHoldsIt) {
+    LinkFixture f;
+    ExchangeEngine first(f.state, f.services);
+    ExchangeEngine second(f.state, f.services);
+    ASSERT_EQ(first.start(pollParams()), ExchangeEngine::StartResult::Started);
+    EXPECT_EQ(second.start(writeParams(1)), ExchangeEngine::StartResult::PortError);
+    EXPECT_FALSE(second.busy());
+    EXPECT_FALSE(second.portError().empty());
+    // Once the first has given up the port (retry wait), the second may open it.
+    f.clock.runUntil([&] { return first.state() == ExchangeEngine::State::RetryWait; }, 10'000);
+    EXPECT_EQ(second.start(writeParams(1)), ExchangeEngine::StartResult::Started);
+    EXPECT_EQ(f.services.lastBase, (FrameAddress{0x2D, 0x00}));
+}
+
+TEST(ExchangeEngine, NoPortNoStart) {
+    LinkFixture f;
+    f.state.portNumber = 7;  // nothing on COM7
+    ExchangeEngine engine(f.state, f.services);
+    EXPECT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::PortError);
+    EXPECT_EQ(engine.state(), ExchangeEngine::State::Idle);
+}
+
+TEST(ExchangeEngine, ANewStartCancelsThePendingRetry) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_TRUE(f.clock.runUntil([&] { return engine.state() == ExchangeEngine::State::RetryWait; },
+                                 10'000));
+    // The radio is there now; the user starts again during the retry wait.
+    f.answerWakeUps(test::identityAnswer());
+    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    EXPECT_EQ(engine.retriesLeft(), 3);
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 1000));
+    // The old retry never fires: no further wake-up, no failure.
+    f.clock.advanceMs(20'000);
+    EXPECT_EQ(f.line.opens(1), 2);
+    EXPECT_EQ(o.failed, 0);
+}
+
+TEST(ExchangeEngine, ARetryThatCannotOpenThePortEndsTheExchange) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    ExchangeEngine other(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    int portErrors = 0;
+    engine.hooks.retryPortError = [&] { ++portErrors; };
+    engine.start(pollParams());
+    ASSERT_TRUE(f.clock.runUntil([&] { return engine.state() == ExchangeEngine::State::RetryWait; },
+                                 10'000));
+    ASSERT_EQ(other.start(pollParams()), ExchangeEngine::StartResult::Started);
+    f.clock.advanceMs(1500);
+    EXPECT_EQ(portErrors, 1);
+    EXPECT_EQ(engine.state(), ExchangeEngine::State::Idle);
+    EXPECT_EQ(o.failed, 0);
+}
+
+}  // namespace
+}  // namespace tarvo::link
