@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/language.h"
+#include "core/prompt.h"
+
+namespace tarvo::files {
+
+// The four file dialogs: image files (".dat") and adjustment files (".adj"), open and save.
+enum class FileDialogKind { OpenImage, SaveImage, OpenAdjust, SaveAdjust };
+
+enum class NameCheck { Ok, ForbiddenCharacter, BadSuffix };
+
+// Checks a name typed into a file dialog: no "*", "$", "/", "#" or backslash, and the last
+// four characters exactly the dialog's suffix in lower case or in upper case.
+NameCheck checkFileName(FileDialogKind kind, std::string_view name);
+
+// The message for a refused name, with the dialog's own texts (title "Operate prompt").
+BilingualMessage fileNameMessage(FileDialogKind kind, NameCheck check);
+
+// The path a confirmed name stands for: the folder of the directory list + "/" + name for
+// image files; the name alone (relative to the application's current folder) for adjustment
+// files.
+std::string filePathFor(FileDialogKind kind, std::string_view folder, std::string_view name);
+
+}  // namespace tarvo::files
