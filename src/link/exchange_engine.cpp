@@ -282,4 +282,12 @@ void ExchangeEngine::cancel() {
 
 void ExchangeEngine::closePort() { port_->close(); }
 
+bool ExchangeEngine::probePort(int slot) {
+    if (busy()) return false;
+    port_->close();
+    const bool opened = port_->open(slot, PortOpenOptions{});
+    port_->close();
+    return opened;
+}
+
 }  // namespace tarvo::link

@@ -134,6 +134,10 @@ public:
     int frameCounter() const { return counter_; }
     std::string portError() const;
 
+    // Opens port slot `slot` with the standard settings and closes it again, silently: whether
+    // the port can be opened now (the start-up search for a port). Only while idle.
+    bool probePort(int slot);
+
     // Stops everything and closes the port without reporting (the window goes away).
     void cancel();
     // Closes the port if it is open (an idle window's Close).
