@@ -11,23 +11,23 @@ namespace tarvo {
 // when its Connection object is destroyed, so a window that goes away stops listening.
 template <class... Args>
 class Signal {
-    struct Slots {
+    struct Entries {
         int next = 0;
-        std::map<int, std::function<void(Args...)>> slots;
+        std::map<int, std::function<void(Args...)>> calls;
     };
 
 public:
     class Connection {
     public:
         Connection() = default;
-        Connection(std::weak_ptr<Slots> slots, int id) : slots_(std::move(slots)), id_(id) {}
+        Connection(std::weak_ptr<Entries> entries, int id) : entries_(std::move(entries)), id_(id) {}
         Connection(Connection&& other) noexcept { *this = std::move(other); }
         Connection& operator=(Connection&& other) noexcept {
             if (this != &other) {
                 disconnect();
-                slots_ = std::move(other.slots_);
+                entries_ = std::move(other.entries_);
                 id_ = other.id_;
-                other.slots_.reset();
+                other.entries_.reset();
             }
             return *this;
         }
@@ -36,28 +36,29 @@ public:
         ~Connection() { disconnect(); }
 
         void disconnect() {
-            if (auto s = slots_.lock()) s->slots.erase(id_);
-            slots_.reset();
+            if (auto s = entries_.lock()) s->calls.erase(id_);
+            entries_.reset();
         }
 
     private:
-        std::weak_ptr<Slots> slots_;
+        std::weak_ptr<Entries> entries_;
         int id_ = 0;
     };
 
-    [[nodiscard]] Connection connect(std::function<void(Args...)> slot) {
-        const int id = slots_->next++;
-        slots_->slots.emplace(id, std::move(slot));
-        return Connection(slots_, id);
+    [[nodiscard]] Connection connect(std::function<void(Args...)> fn) {
+        const int id = entries_->next++;
+        entries_->calls.emplace(id, std::move(fn));
+        return Connection(entries_, id);
     }
 
-    // Calls every connected slot. Slots may connect or disconnect while this runs.
-    void emit(Args... args) const {
+    // Calls every connected function. They may connect or disconnect while this runs.
+    // (Not named emit: that word is a macro wherever Qt headers are included.)
+    void notify(Args... args) const {
         std::vector<int> ids;
-        for (const auto& [id, fn] : slots_->slots) ids.push_back(id);
+        for (const auto& [id, fn] : entries_->calls) ids.push_back(id);
         for (int id : ids) {
-            auto it = slots_->slots.find(id);
-            if (it != slots_->slots.end()) {
+            auto it = entries_->calls.find(id);
+            if (it != entries_->calls.end()) {
                 auto fn = it->second;
                 fn(args...);
             }
@@ -65,7 +66,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
+    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
 };
 
 }  // namespace tarvo

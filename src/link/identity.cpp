@@ -71,7 +71,7 @@ void publishIdentity(AppState& state, const Identity& identity) {
     state.vfoLimits = {{state.bandLimits.vhfLower, state.bandLimits.vhfUpper},
                        {state.bandLimits.uhfLower, state.bandLimits.uhfUpper}};
     state.status = identity.status;
-    state.identityPublished.emit();
+    state.identityPublished.notify();
 }
 
 }  // namespace tarvo::link

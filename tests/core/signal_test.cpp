@@ -10,9 +10,9 @@ TEST(Signal, ConnectionEndsWithItsObject) {
     int sum = 0;
     {
         auto c = signal.connect([&](int v) { sum += v; });
-        signal.emit(2);
+        signal.notify(2);
     }
-    signal.emit(5);
+    signal.notify(5);
     EXPECT_EQ(sum, 2);
 }
 
@@ -25,7 +25,7 @@ TEST(Signal, ASlotMayDisconnectAnotherWhileEmitting) {
         second.disconnect();
     });
     second = signal.connect([&] { ++calls; });
-    signal.emit();
+    signal.notify();
     EXPECT_EQ(calls, 1);
 }
 
