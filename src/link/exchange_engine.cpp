@@ -73,6 +73,12 @@ void ExchangeEngine::onSendTick() {
         return;
     }
     const ExchangeTiming& t = params_.timing;
+    if (state_ == State::Requesting && sendPosition_ == 0) {
+        // Bytes still arriving from the previous answer (the byte the radio sends after every
+        // answer, or after its identity) are not part of the answer to this request; left in
+        // the buffer they would stand before its header.
+        port_->clearInput();
+    }
     const int last = t.mode == SendMode::ByteTick ? sendPosition_ + 1 : frameLength_;
     while (sendPosition_ < last && sendPosition_ < frameLength_) {
         port_->writeByte(frame_[static_cast<std::size_t>(sendPosition_++)]);

@@ -168,6 +168,50 @@ TEST(ExchangeEngine, WriteFramesCarryTheBlocksFromTheBase) {
     EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 }
 
+// A radio that sends one more byte after its identity and after every answer; here that byte
+// is 0x58, the header byte the data are located by.
+TEST(ExchangeEngine, ByteAfterTheLastAnswerDoesNotStandBeforeTheNextHeader) {
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    std::vector<std::vector<std::uint8_t>> answers;
+    engine.hooks.answer = [&](int, std::span<const std::uint8_t> bytes) {
+        answers.emplace_back(bytes.begin(), bytes.end());
+    };
+    std::vector<std::uint8_t> request;
+    f.device.onByte = [&](std::uint8_t b) {
+        if (f.device.heardWakeUp()) {
+            auto id = test::identityAnswer();
+            id.push_back(kDataHeader);
+            f.reply(id);
+            return;
+        }
+        if (b == kReadCommand) request.clear();
+        request.push_back(b);
+        if (request.size() == 4 && request[0] == kReadCommand) {
+            std::vector<std::uint8_t> answer = {kDataHeader, request[1], request[2], kReadLength};
+            for (int i = 0; i < 64; ++i) answer.push_back(static_cast<std::uint8_t>(i));
+            answer.push_back(kDataHeader);
+            f.reply(answer);
+        }
+    };
+    ExchangeParams p;
+    p.direction = Direction::Read;
+    p.base = {0x0E, 0x00};
+    p.frameLimit = 3;
+    p.firstAnswerNumber = 2;
+    ASSERT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 10'000));
+    ASSERT_EQ(answers.size(), 3u);
+    for (const auto& a : answers) {
+        EXPECT_EQ(a[0], kDataHeader);
+        EXPECT_EQ(a[4], 0);
+        EXPECT_EQ(a[67], 63);
+    }
+    EXPECT_EQ(answers[2][2], 0x80);
+}
+
 TEST(ExchangeEngine, RefusesAStartWhileBusy) {
     LinkFixture f;
     ExchangeEngine engine(f.state, f.services);

@@ -1,0 +1,124 @@
+#include "link/qt_serial_port.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tarvo::link {
+
+QtSerialPort::QtSerialPort(PortSlots portSlots) : portSlots_(std::move(portSlots)) {
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+        if (handler_) {
+            auto handler = handler_;  // the handler may replace itself
+            handler();
+        }
+    });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) {
+                         // The device went away (adapter unplugged, simulator ended): the
+                         // exchange's reply timer takes it from here.
+                         if (error == QSerialPort::ResourceError && port_.isOpen()) {
+                             error_ = port_.errorString().toStdString();
+                             port_.close();
+                         }
+                     });
+}
+
+QtSerialPort::~QtSerialPort() {
+    close();
+}
+
+bool QtSerialPort::open(int slot, const PortOpenOptions& options) {
+    const QString name = QLatin1String("COM") + QString::number(slot);
+    if (slot < 1 || slot > kPortSlots) {
+        close();
+        failed(name, QStringLiteral("there is no such port slot"));
+        return false;
+    }
+    const SlotInfo info = portSlots_.info(slot);
+    if (info.source == SlotInfo::Source::None) {
+        close();
+        failed(name, QStringLiteral("no serial port on this slot"));
+        return false;
+    }
+    return openAs(name, info.device, options);
+}
+
+bool QtSerialPort::openDevice(const QString& device, const PortOpenOptions& options) {
+    return openAs(device, device, options);
+}
+
+bool QtSerialPort::openAs(const QString& name, const QString& device,
+                          const PortOpenOptions& options) {
+    close();
+    error_.clear();
+    device_ = device;
+    // The standard settings, in their order.
+    port_.setPortName(device);
+    port_.setBaudRate(kBaudRate);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.setReadBufferSize(kInputBufferSize);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        QString reason = port_.errorString();
+        if (port_.error() == QSerialPort::PermissionError && !mayOpen(device)) {
+            reason += QLatin1String("; ") + PortSlots::accessHint(Language::English);
+        } else if (port_.error() == QSerialPort::PermissionError) {
+            reason += QLatin1String(" (is another program or window using it?)");
+        }
+        failed(name == device ? name : name + QLatin1String(" (") + device + QLatin1String(")"),
+               reason);
+        return false;
+    }
+    // Whatever arrived before the exchange is not part of it.
+    port_.clear(options.emptyOutput ? QSerialPort::AllDirections : QSerialPort::Input);
+    port_.readAll();
+    return true;
+}
+
+void QtSerialPort::failed(const QString& name, const QString& reason) {
+    error_ = (name + QLatin1String(": ") + reason).toStdString();
+}
+
+void QtSerialPort::close() {
+    if (port_.isOpen()) port_.close();
+}
+
+bool QtSerialPort::isOpen() const {
+    return port_.isOpen();
+}
+
+void QtSerialPort::writeByte(std::uint8_t byte) {
+    if (!port_.isOpen()) return;
+    const char c = static_cast<char>(byte);
+    port_.write(&c, 1);
+}
+
+int QtSerialPort::bytesWaiting() const {
+    if (!port_.isOpen()) return 0;
+    return static_cast<int>(
+        std::min<qint64>(port_.bytesAvailable(), std::numeric_limits<int>::max()));
+}
+
+std::uint8_t QtSerialPort::readByte() {
+    char c = 0;
+    if (!port_.isOpen() || !port_.getChar(&c)) return 0;
+    return static_cast<std::uint8_t>(c);
+}
+
+void QtSerialPort::clearInput() {
+    if (!port_.isOpen()) return;
+    port_.clear(QSerialPort::Input);
+    port_.readAll();
+}
+
+void QtSerialPort::setReceiveHandler(std::function<void()> handler) {
+    handler_ = std::move(handler);
+}
+
+std::unique_ptr<SerialPort> QtPortFactory::createPort() {
+    return std::make_unique<QtSerialPort>(portSlots_);
+}
+
+}  // namespace tarvo::link

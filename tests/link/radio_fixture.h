@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "link/exchange_engine.h"
+#include "link/virtual_clock.h"
+#include "link/virtual_line.h"
+#include "link/virtual_radio.h"
+
+namespace tarvo::link::test {
+
+// An application state with a virtual radio on COM1, in virtual time.
+struct RadioFixture {
+    RecordingPrompt prompt;
+    AppState state{prompt};
+    VirtualClock clock;
+    VirtualLine line{clock};
+    LinkServices services{line, clock};
+    VirtualRadio radio;
+
+    explicit RadioFixture(RadioFaults faults = {}) : radio(RadioIdentity{}, faults) {
+        state.portNumber = 1;
+        connectToLine(radio, line, 1);
+    }
+
+    // A radio memory with a distinct value at every address of the image's range.
+    void fillRadioPattern() {
+        for (int a = 0; a < RadioImage::kBlocks * RadioImage::kBlockSize; ++a) {
+            radio.setMemory(a, static_cast<std::uint8_t>((a * 7 + a / 256) & 0xFF));
+        }
+    }
+
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : prompt.messages) texts.push_back(m.text);
+        return texts;
+    }
+};
+
+}  // namespace tarvo::link::test
