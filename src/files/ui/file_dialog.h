@@ -11,15 +11,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
-class QTreeView;
 
 namespace tarvo::files::ui {
 
 // The application's own file dialog (non-modal): a drive list `Drive1`, a directory list
-// `Dir1`, a file list `File1` filtered by the dialog's pattern, the name box `Text1` and the
-// buttons `Command_enter` (confirm) and `Command_close` (cancel). Its object name is the
-// dialog's: Form_open_chann, Form_save_chann, Form_open_adj or Form_save_adj.
+// `Dir1` (the current folder, ".." and its subfolders), a file list `File1` filtered by the
+// dialog's pattern, the name box `Text1` and the buttons `Command_enter` (confirm) and
+// `Command_close` (cancel). Its object name is the dialog's: Form_open_chann,
+// Form_save_chann, Form_open_adj or Form_save_adj. It deletes itself when closed.
 class FileDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,11 +39,19 @@ public slots:
     void Command_close_Click();
 
 private:
+    void fillDrives();
+    void fillDirectories();
+    void fillFiles();
+    void selectDrive();
+    void Dir1_Activated(QListWidgetItem* item);
+    // Loads or saves the image file; false (after the warning) when the file failed.
+    bool transferImage(const std::string& path);
+
     FileDialogKind kind_;
     AppState& state_;
     // Widgets are created by the implementation.
     QComboBox* Drive1_ = nullptr;
-    QTreeView* Dir1_ = nullptr;
+    QListWidget* Dir1_ = nullptr;
     QListWidget* File1_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     QLabel* Label_drive_ = nullptr;

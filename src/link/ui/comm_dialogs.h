@@ -12,7 +12,8 @@ class QPushButton;
 namespace tarvo::link::ui {
 
 // The whole-radio read dialog `Form_Comm_Read` (non-modal): `Command_read`, `Command_Cancel`,
-// `Command_Help`, `ProgressBar1` and `Label_tr_count` over a WholeRadioRead.
+// `Command_Help`, `ProgressBar1` and `Label_tr_count` over a WholeRadioRead. It deletes itself
+// when closed.
 class Form_Comm_Read : public QDialog {
     Q_OBJECT
 public:
@@ -25,7 +26,9 @@ public slots:
     void Command_Help_Click();
 
 protected:
+    // The close box and Escape obey the same rule as Command_Cancel.
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     void render();
@@ -52,7 +55,9 @@ public slots:
     void Command_Help_Click();
 
 protected:
+    // The close box and Escape obey the same rule as Command_Cancel.
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     void render();
