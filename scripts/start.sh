@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job: for now the command-line companion
-# writes the factory image (what the application holds at start-up) to factory.dat.
+# Installs what is missing, builds, and starts the desktop application tarvo-cps.
+# Without a desktop session (neither DISPLAY nor WAYLAND_DISPLAY set) it runs the headless
+# companion instead: tarvo-cli writes the factory image (what the application holds at
+# start-up) to factory.dat, or to the file named as the first argument.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" "$top/build"
-"$top/build/src/cli/tarvo-cli" factory "${1:-$top/factory.dat}"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$top/build/src/app/tarvo-cps"
+fi
+echo "No desktop session (DISPLAY and WAYLAND_DISPLAY are not set): tarvo-cps needs one."
+echo "Running the headless companion instead: tarvo-cli factory."
+exec "$top/build/src/cli/tarvo-cli" factory "${1:-$top/factory.dat}"

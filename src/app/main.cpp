@@ -1,0 +1,35 @@
+// tarvo-cps: the desktop programming application. It takes no command-line options.
+#include <QApplication>
+#include <QTimer>
+
+#include "core/app_state.h"
+#include "link/exchange_engine.h"
+#include "link/port_slots.h"
+#include "link/qt_serial_port.h"
+#include "link/qt_timer.h"
+#include "shell/main_window.h"
+#include "shell/qt_prompt_service.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    tarvo::shell::QtPromptService prompt;
+    tarvo::AppState state(prompt);
+    const tarvo::link::PortSlots portSlots;
+    tarvo::link::QtPortFactory ports(portSlots);
+    tarvo::link::QtTimerFactory timers;
+    tarvo::link::LinkServices services{ports, timers};
+
+    tarvo::shell::MainWindow window(state, services, portSlots);
+    prompt.setParentWidget(&window);
+
+    // For the start-up benchmark (bench/startup_bench.sh): end as soon as start-up is done.
+    if (qEnvironmentVariableIsSet("TARVO_CPS_QUIT_AFTER_STARTUP")) {
+        QObject::connect(&window, &tarvo::shell::MainWindow::loaded, &app,
+                         [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
+    }
+
+    // The start-up sequence runs when the window is first shown.
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+#include "shell/editor_registry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace tarvo::shell {
+
+void EditorRegistry::add(EditorId id, EditorFactory factory) {
+    factories_[id] = std::move(factory);
+}
+
+bool EditorRegistry::has(EditorId id) const {
+    const auto it = factories_.find(id);
+    return it != factories_.end() && it->second;
+}
+
+QMdiSubWindow* EditorRegistry::openWindow(EditorId id) const {
+    const auto it = windows_.find(id);
+    if (it == windows_.end() || it->second.isNull()) return nullptr;
+    // A closed window may still wait for its deletion.
+    return it->second->isHidden() ? nullptr : it->second.data();
+}
+
+QWidget* EditorRegistry::current(EditorId id) const {
+    QMdiSubWindow* window = openWindow(id);
+    return window != nullptr ? window->widget() : nullptr;
+}
+
+QWidget* EditorRegistry::open(EditorId id) {
+    if (QMdiSubWindow* window = openWindow(id)) {
+        window->showNormal();
+        area_.setActiveSubWindow(window);
+        return window->widget();
+    }
+    if (!has(id)) return nullptr;
+    QWidget* editor = factories_.at(id)(context_);
+    if (editor == nullptr) return nullptr;
+    // An editor that closes itself takes its frame with it.
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* window = area_.addSubWindow(editor);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(editor, &QObject::destroyed, window, &QWidget::close);
+    windows_[id] = window;
+    window->show();
+    area_.setActiveSubWindow(window);
+    return editor;
+}
+
+bool EditorRegistry::close(EditorId id) {
+    QMdiSubWindow* window = openWindow(id);
+    return window == nullptr || window->close();
+}
+
+}  // namespace tarvo::shell
