@@ -7,8 +7,12 @@
 
 namespace tarvo::channels {
 
-int channelBlock(int channel) { return map::kChannelFirstBlock + channel; }
-int nameBlock(int channel) { return map::kNameFirstBlock + channel; }
+int channelBlock(int channel) {
+    return map::kChannelFirstBlock + channel;
+}
+int nameBlock(int channel) {
+    return map::kNameFirstBlock + channel;
+}
 
 bool isEmptyChannel(const RadioImage& image, int channel) {
     return image.get(channelBlock(channel), field::kRxFreq) == 0xFF;
@@ -16,12 +20,48 @@ bool isEmptyChannel(const RadioImage& image, int channel) {
 
 namespace {
 
-std::string listText(int value, std::initializer_list<const char*> items) {
-    int i = 0;
-    for (const char* item : items) {
-        if (i++ == value) return item;
+constexpr std::string_view kPowerItems[] = {"HIGH", "LOW"};
+constexpr std::string_view kBandwidthItems[] = {"W", "N"};
+constexpr std::string_view kPttIdItems[] = {"OFF", "BOT", "EOT", "BOTH"};
+constexpr std::string_view kOffOnItems[] = {"OFF", "ON"};
+constexpr std::string_view kSigCodeItems[] = {"1", "2",  "3",  "4",  "5",  "6",  "7", "8",
+                                              "9", "10", "11", "12", "13", "14", "15"};
+constexpr std::string_view kOptSigItems[] = {"OFF", "DTMF", "2TONE", "5TONE"};
+constexpr std::string_view kSquelchItems[] = {"QT", "AND", "OR"};
+
+// Where each setting column (6..14) lives in the record.
+struct SettingField {
+    int byte;
+    int lo;
+    int hi;
+    std::span<const std::string_view> items;
+};
+constexpr SettingField kSettings[] = {
+    {field::kPowerByte, 0, 1, kPowerItems},      // 6 power (read over bits 0-2)
+    {field::kFlagsByte, 6, 6, kBandwidthItems},  // 7 bandwidth
+    {field::kFlagsByte, 0, 1, kPttIdItems},      // 8 PTT-ID
+    {field::kFlagsByte, 3, 3, kOffOnItems},      // 9 busy lock
+    {field::kFlagsByte, 2, 2, kOffOnItems},      // 10 scan add
+    {field::kSigByte, 0, 3, kSigCodeItems},      // 11 signalling code (15 shows empty)
+    {field::kOptByte, 0, 3, kOptSigItems},       // 12 optional signalling
+    {field::kOptByte, 4, 7, kSquelchItems},      // 13 squelch mode
+    {field::kPowerByte, 4, 7, kOffOnItems},      // 14 scrambler
+};
+
+const SettingField& setting(int column) {
+    return kSettings[static_cast<std::size_t>(column - kColPower)];
+}
+
+std::string settingText(const RadioImage& image, int block, int column) {
+    if (column == kColPower) {
+        // Read over bits 0-2: only the value 1 is low power.
+        return image.getBits(block, field::kPowerByte, 0, 2) == 1 ? "LOW" : "HIGH";
     }
-    return {};
+    const SettingField& f = setting(column);
+    const int value = image.getBits(block, f.byte, f.lo, f.hi);
+    return value < static_cast<int>(f.items.size())
+               ? std::string(f.items[static_cast<std::size_t>(value)])
+               : std::string();
 }
 
 std::string freqText(const RadioImage& image, int block, int offset) {
@@ -29,15 +69,24 @@ std::string freqText(const RadioImage& image, int block, int offset) {
                        image.get(block, offset + 2), image.get(block, offset + 3));
 }
 
+bool isNameCharacter(std::uint8_t b) {
+    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
+}
+
 }  // namespace
+
+std::span<const std::string_view> settingItems(int column) {
+    if (!isSettingColumn(column)) return {};
+    return setting(column).items;
+}
 
 std::string decodeName(const RadioImage& image, int channel) {
     const int block = nameBlock(channel);
     if (image.get(block, 0) == 0xFF) return {};
     std::string name;
-    for (int j = 0; j < 6; ++j) {
+    for (int j = 0; j < field::kNameChars; ++j) {
         const std::uint8_t b = image.get(block, j);
-        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z')) name += static_cast<char>(b);
+        if (isNameCharacter(b)) name += static_cast<char>(b);
     }
     return std::string(trimmed(name));
 }
@@ -54,21 +103,85 @@ RowCells decodeChannel(const RadioImage& image, int channel) {
         cells[kColTxTone] = toneWordText(image.getWordLE(b, field::kTxTone));
     }
     cells[kColBand] = kBandText;
-
-    const int sig = image.getBits(b, field::kSigByte, 0, 3);
-    cells[kColSigCode] = sig <= 14 ? std::to_string(sig + 1) : std::string();
-    cells[kColOptSig] = listText(image.getBits(b, field::kOptByte, 0, 3),
-                                 {"OFF", "DTMF", "2TONE", "5TONE"});
-    cells[kColSquelch] = listText(image.getBits(b, field::kOptByte, 4, 7), {"QT", "AND", "OR"});
-    cells[kColScrambler] = listText(image.getBits(b, field::kPowerByte, 4, 7), {"OFF", "ON"});
-    cells[kColPower] = image.getBits(b, field::kPowerByte, 0, 2) == 1 ? "LOW" : "HIGH";
-    cells[kColPttId] = listText(image.getBits(b, field::kFlagsByte, 0, 1),
-                                {"OFF", "BOT", "EOT", "BOTH"});
-    cells[kColScanAdd] = image.getBits(b, field::kFlagsByte, 2, 2) ? "ON" : "OFF";
-    cells[kColBusyLock] = image.getBits(b, field::kFlagsByte, 3, 3) ? "ON" : "OFF";
-    cells[kColBandwidth] = image.getBits(b, field::kFlagsByte, 6, 6) ? "N" : "W";
+    for (int c = kColPower; c <= kColScrambler; ++c) {
+        cells[static_cast<std::size_t>(c)] = settingText(image, b, c);
+    }
     cells[kColName] = decodeName(image, channel);
     return cells;
+}
+
+void encodeSetting(RadioImage& image, int channel, int column, int index) {
+    if (!isSettingColumn(column) || index < 0) return;
+    const SettingField& f = setting(column);
+    const int value = column == kColScanAdd ? (index > 0 ? 1 : 0) : index;
+    image.setBits(channelBlock(channel), f.byte, f.lo, f.hi, static_cast<std::uint8_t>(value));
+}
+
+void encodeRxTone(RadioImage& image, int channel, std::uint16_t word) {
+    image.setWordLE(channelBlock(channel), field::kRxTone, word);
+    image.setWordLE(channelBlock(channel), field::kTxTone, word);
+}
+
+void encodeTxTone(RadioImage& image, int channel, std::uint16_t word) {
+    image.setWordLE(channelBlock(channel), field::kTxTone, word);
+}
+
+void clearTxFrequency(RadioImage& image, int channel) {
+    const int b = channelBlock(channel);
+    for (int j = field::kTxFreq; j < field::kTxFreq + 4; ++j)
+        image.set(b, j, 0xFF);
+    image.setWordLE(b, field::kTxTone, 0xFFFF);
+}
+
+void setNewChannelDefaults(RadioImage& image, int channel) {
+    constexpr std::uint8_t kDefaults[] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04};
+    const int b = channelBlock(channel);
+    for (int j = 0; j < 8; ++j)
+        image.set(b, field::kRxTone + j, kDefaults[j]);
+    image.fillBlock(nameBlock(channel), 0xFF);
+}
+
+void clearChannel(RadioImage& image, int channel) {
+    image.fillBlock(channelBlock(channel), 0xFF);
+    image.fillBlock(nameBlock(channel), 0xFF);
+}
+
+void encodeName(RadioImage& image, int channel, std::string_view text) {
+    const int b = nameBlock(channel);
+    for (int j = 0; j < field::kNameChars; ++j)
+        image.set(b, j, 0xFF);
+    // Positions count characters, so a character outside ASCII takes one position too.
+    int k = 0;
+    for (std::size_t i = 0; i < text.size() && k < field::kNameChars; ++i) {
+        const auto c = static_cast<std::uint8_t>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte of the character before
+        if (isNameCharacter(c)) image.set(b, k, c);
+        ++k;
+    }
+}
+
+std::string radioNameText(std::span<const std::uint8_t> bytes) {
+    std::string name;
+    if (bytes.empty() || bytes[0] == 0xFF) return name;
+    for (std::size_t j = 0; j < bytes.size() && j < field::kNameChars; ++j) {
+        const std::uint8_t b = bytes[j];
+        if (b <= 9) {
+            name += static_cast<char>('0' + b);
+        } else if (b >= 17 && b <= 37) {
+            name += static_cast<char>(b + 48);
+        } else if (b >= 48 && b <= 127) {
+            name += static_cast<char>(b);
+        } else if (b >= 128 && b <= 250) {
+            // Latin-1 as UTF-8: two bytes.
+            name += static_cast<char>(0xC0 | (b >> 6));
+            name += static_cast<char>(0x80 | (b & 0x3F));
+        } else if (b == 251) {
+            name += '+';
+        } else if (b == 253) {
+            name += '-';
+        }
+    }
+    return name;
 }
 
 }  // namespace tarvo::channels

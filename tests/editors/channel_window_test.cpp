@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "channel_window_fixture.h"
+#include "editors/channels/channel_window.h"
+#include "editors/factory_image.h"
+#include "link/virtual_radio.h"
+#include "ui/grid_format.h"
+
+namespace tarvo::channels {
+namespace {
+
+using files::FileDialogKind;
+
+// The channel editor over the factory image, with a virtual radio on COM1.
+struct EditorWindow : test::ChannelEditorHost {
+    link::VirtualRadio radio;
+    int faults = 0;
+    Signal<>::Connection faultConnection = state.linkFault.connect([this] { ++faults; });
+
+    explicit EditorWindow(Language language = Language::Chinese, link::RadioFaults radioFaults = {})
+        : radio({}, radioFaults) {
+        state.language = language;
+        state.portNumber = 1;
+        state.bandLimits = {136, 174, 400, 480};
+        link::connectToLine(radio, line, 1);
+        open(factoryImage(), {1060, 756});
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QTableWidget* grid() const { return child<QTableWidget>("MSF_Chann"); }
+    QLineEdit* textBox() const { return child<QLineEdit>("Text_Edit"); }
+    QComboBox* list() const { return child<QComboBox>("Combo_edit"); }
+    void press(const char* button) const { child<QPushButton>(button)->click(); }
+    QString cell(int row, int column) const { return ui::cellText(grid(), row, column); }
+    // The cell's rectangle in the window's coordinates.
+    QRect cellRect(int row, int column) const {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
+        return {grid()->viewport()->mapTo(window, r.topLeft()), r.size()};
+    }
+    void click(int row, int column) const {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : prompt.messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+};
+
+TEST(ChannelWindow, CaptionsHeadersAndSizeInEitherLanguage) {
+    struct Case {
+        Language language;
+        const char* title;
+        std::vector<const char*> buttons;
+        const char* firstHeader;
+        const char* lastHeader;
+        bool lastCentred;  // "|信 道 名 称" has no "^"; "|^CH-Name" has one
+    };
+    const Case cases[] = {
+        {Language::Chinese,
+         "信道参数编辑",
+         {"读 取", "写 入", "清 除", "出厂值", "保 存", "打 开", "关 闭"},
+         "信道号",
+         "信 道 名 称",
+         false},
+        {Language::English,
+         "Channel Information",
+         {"Read", "Write", "Clear", "Default", "Save", "Open", "Close"},
+         "Channel",
+         "CH-Name",
+         true},
+    };
+    const char* names[] = {"Command_read", "Command_write", "Command_Clear", "Command_def",
+                           "Command_save", "Command_open",  "Command_close"};
+    for (const Case& c : cases) {
+        EditorWindow w(c.language);
+        EXPECT_EQ(w.window->objectName(), "frm_chann");
+        EXPECT_EQ(w.window->windowTitle(), QString::fromUtf8(c.title));
+        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+            EXPECT_EQ(w.child<QPushButton>(names[i])->text(), QString::fromUtf8(c.buttons[i]));
+        }
+        QTableWidget* grid = w.grid();
+        EXPECT_EQ(grid->rowCount(), 200);
+        EXPECT_EQ(grid->columnCount(), 16);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.firstHeader));
+        EXPECT_EQ(grid->horizontalHeaderItem(15)->text(), QString::fromUtf8(c.lastHeader));
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->data(Qt::UserRole).toInt(),
+                  static_cast<int>(Qt::AlignCenter));
+        EXPECT_EQ(grid->horizontalHeaderItem(15)->data(Qt::UserRole).toInt() ==
+                      static_cast<int>(Qt::AlignCenter),
+                  c.lastCentred);
+        EXPECT_EQ(w.frame->size(), QSize(1000, 600));
+        EXPECT_EQ(w.cell(0, 0), "0");
+        EXPECT_EQ(w.cell(1, 2), "136.10000");
+        EXPECT_EQ(w.cell(199, 0), "199");
+        EXPECT_FALSE(w.textBox()->isVisible());
+        EXPECT_FALSE(w.list()->isVisible());
+        EXPECT_FALSE(w.child<QProgressBar>("ProgressBar1")->isVisible());
+        EXPECT_EQ(w.child<QLabel>("Label_tr_count")->text(), "");
+    }
+}
+
+TEST(ChannelWindow, AClickOpensTheEditorOfTheCellOverTheCell) {
+    EditorWindow w;
+    w.click(3, 2);
+    ASSERT_TRUE(w.textBox()->isVisible());
+    EXPECT_FALSE(w.list()->isVisible());
+    EXPECT_EQ(w.textBox()->geometry(), w.cellRect(3, 2));
+    EXPECT_EQ(w.textBox()->text(), "400.02500");
+
+    w.click(3, 6);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    ASSERT_TRUE(w.list()->isVisible());
+    EXPECT_EQ(w.list()->geometry().topLeft(), w.cellRect(3, 6).topLeft());
+    EXPECT_EQ(w.list()->width(), w.cellRect(3, 6).width());
+    EXPECT_EQ(w.list()->count(), 2);
+    EXPECT_EQ(w.list()->currentText(), "HIGH");
+    EXPECT_FALSE(w.list()->isEditable());
+
+    w.click(3, 4);
+    EXPECT_EQ(w.list()->count(), 261);
+    EXPECT_TRUE(w.list()->isEditable());
+    EXPECT_EQ(w.list()->currentText(), "203.5");
+
+    // An empty row offers no setting list.
+    w.click(9, 6);
+    EXPECT_FALSE(w.list()->isVisible());
+    EXPECT_FALSE(w.textBox()->isVisible());
+}
+
+TEST(ChannelWindow, LeavingACellCommitsIntoTheImageAndEnterMoves) {
+    EditorWindow w;
+    w.click(10, 2);
+    QTest::keyClicks(w.textBox(), "145.126");
+    w.click(8, 5);
+    EXPECT_EQ(w.state.image.block(10),
+              (RadioImage::Block{0x00, 0x25, 0x51, 0x14, 0x00, 0x25, 0x51, 0x14, 0x00, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x04}));
+    EXPECT_EQ(w.cell(10, 2), "145.12500");
+    EXPECT_EQ(w.cell(10, 1), "VHF/UHF ");
+    EXPECT_EQ(w.cell(10, 10), "ON");
+
+    w.click(10, 2);
+    w.textBox()->selectAll();
+    QTest::keyClicks(w.textBox(), "146");
+    QTest::keyClick(w.textBox(), Qt::Key_Return);
+    EXPECT_EQ(w.grid()->currentRow(), 10);
+    EXPECT_EQ(w.grid()->currentColumn(), 3);
+    ASSERT_TRUE(w.textBox()->isVisible());
+    EXPECT_EQ(w.textBox()->geometry(), w.cellRect(10, 3));
+    EXPECT_EQ(w.textBox()->text(), "146.00000");
+    EXPECT_EQ(w.state.image.get(10, 2), 0x60);
+    EXPECT_EQ(w.state.image.get(10, 6), 0x60);
+    EXPECT_TRUE(w.prompt.messages.empty());
+
+    // A refused frequency on Enter: the message, and the limit in the cell.
+    w.textBox()->selectAll();
+    QTest::keyClicks(w.textBox(), "300");
+    QTest::keyClick(w.textBox(), Qt::Key_Return);
+    const PromptMessage refused{PromptIcon::Warning, "操作提示", "发射频率超出范围 ！"};
+    EXPECT_EQ(w.prompt.messages, std::vector<PromptMessage>{refused});
+    EXPECT_EQ(w.cell(10, 3), "136.00000");
+    EXPECT_EQ(w.grid()->currentColumn(), 4);
+    EXPECT_TRUE(w.list()->isVisible());
+}
+
+TEST(ChannelWindow, ListsTakePicksAndOnlyToneListsTakeTyping) {
+    EditorWindow w;
+    w.click(0, 6);
+    const RadioImage before = w.state.image;
+    QTest::keyClicks(w.list(), "LOW");
+    EXPECT_EQ(w.list()->currentText(), "HIGH");
+    EXPECT_EQ(w.state.image, before);
+
+    QTest::keyClick(w.list(), Qt::Key_Down);  // picks the next item
+    EXPECT_EQ(w.list()->currentText(), "LOW");
+    EXPECT_EQ(w.state.image.get(0, 14), 0x01);
+    w.click(2, 0);
+    EXPECT_EQ(w.cell(0, 6), "LOW");
+
+    // The receive tone: typed, filtered, confirmed with Enter.
+    w.click(0, 4);
+    w.list()->lineEdit()->clear();
+    QTest::keyClicks(w.list(), "x88.5q");
+    EXPECT_EQ(w.list()->currentText(), "88.5");
+    QTest::keyClick(w.list(), Qt::Key_Return);
+    EXPECT_EQ(w.grid()->currentColumn(), 5);
+    EXPECT_EQ(w.state.image.getWordLE(0, 8), 0x0375);
+    EXPECT_EQ(w.state.image.getWordLE(0, 10), 0x0375);
+
+    // The transmit tone list is open now: lower-case letters become capitals.
+    w.list()->lineEdit()->clear();
+    QTest::keyClicks(w.list(), "d023n");
+    EXPECT_EQ(w.list()->currentText(), "D023N");
+    w.click(2, 0);
+    EXPECT_EQ(w.state.image.getWordLE(0, 10), 0x0001);
+    EXPECT_EQ(w.state.image.getWordLE(0, 8), 0x0375);
+    EXPECT_EQ(w.cell(0, 5), "D023N");
+}
+
+TEST(ChannelWindow, AScrollHidesTheTextBoxAndAnEditTouchesOnlyItsRow) {
+    EditorWindow w;
+    w.click(0, 15);
+    ASSERT_TRUE(w.textBox()->isVisible());
+    QTest::keyClicks(w.textBox(), "abc");
+    w.grid()->verticalScrollBar()->setValue(5);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    // Leaving the cell still commits what was typed.
+    w.grid()->setCurrentCell(10, 3);
+    EXPECT_EQ(w.cell(0, 15), "ABC");
+    EXPECT_EQ(w.state.image.get(256, 0), 0x41);
+}
+
+TEST(ChannelWindow, ArrowKeysMoveThroughCellsWithoutChangingThem) {
+    EditorWindow w;
+    const RadioImage before = w.state.image;
+    w.click(1, 0);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(w.grid(), Qt::Key_Right);
+    QTest::keyClick(w.grid(), Qt::Key_Down);
+    EXPECT_EQ(w.grid()->currentRow(), 2);
+    EXPECT_EQ(w.grid()->currentColumn(), 15);
+    EXPECT_EQ(w.state.image, before);
+    EXPECT_EQ(w.cell(1, 1), "VHF/UHF ");
+    EXPECT_EQ(w.cell(1, 2), "136.10000");
+    EXPECT_TRUE(w.prompt.messages.empty());
+}
+
+TEST(ChannelWindow, ActivationShowsWhatChangedInTheImage) {
+    EditorWindow w;
+    w.click(0, 2);
+    ASSERT_TRUE(w.textBox()->isVisible());
+    // Nothing changed: an activation keeps the open editor.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w.window, &activate);
+    EXPECT_TRUE(w.textBox()->isVisible());
+
+    // A file load or another window changed the image: the grid shows it.
+    w.state.image.setBlock(20, w.state.image.block(1));
+    w.state.image.setBlock(3, w.state.image.block(200));  // empties channel 3
+    QCoreApplication::sendEvent(w.window, &activate);
+    EXPECT_EQ(w.cell(20, 2), "136.10000");
+    EXPECT_EQ(w.cell(3, 2), "");
+    EXPECT_FALSE(w.textBox()->isVisible());
+}
+
+TEST(ChannelWindow, ButtonsAreRefusedWhileTheEditorExchangesWithTheRadio) {
+    EditorWindow w;
+    const std::uint8_t name[] = {0x11, 0x12, 0x01, 0x02, 0xFB, 0xFF};
+    for (int j = 0; j < 6; ++j)
+        w.radio.setMemory(0x1000 + 16 * 5 + j, name[j]);
+    w.press("Command_read");
+    EXPECT_TRUE(w.child<QProgressBar>("ProgressBar1")->isVisible());
+    EXPECT_EQ(w.child<QLabel>("Label_tr_count")->text(), "正在与对讲机联络 ！");
+    w.clock.advanceMs(300);
+    ASSERT_TRUE(w.window->exchange().busy());
+
+    for (const char* b : {"Command_read", "Command_write", "Command_open", "Command_save",
+                          "Command_Clear", "Command_close"}) {
+        w.press(b);
+    }
+    w.frame->close();
+    EXPECT_TRUE(w.frame->isVisible());
+    const std::string busy = "正在与对讲机进行读写操作 ！";
+    EXPECT_EQ(w.messages(),
+              (std::vector<std::string>{
+                  busy, busy, busy, busy, "正在进行读写操作,请勿进行清除操作 ！,",
+                  "正在进行读写操作,请勿关窗口 ！,", "正在进行读写操作,请勿关窗口 ！,"}));
+    EXPECT_EQ(w.dialogs.current(FileDialogKind::OpenImage), nullptr);
+
+    w.state.language = Language::English;
+    w.press("Command_close");
+    w.frame->close();
+    EXPECT_EQ(w.messages()[7], "Read-write operating，don't close the window. ,");
+    EXPECT_EQ(w.messages()[8], "Read-write operating，don't close the window.,");
+
+    // Default is not refused.
+    w.state.image.fillBlock(0, 0xFF);
+    w.press("Command_def");
+    EXPECT_EQ(w.cell(0, 2), "155.02500");
+
+    w.prompt.messages.clear();
+    w.run();
+    EXPECT_EQ(w.messages(),
+              std::vector<std::string>{"Complete reading data from the transceiver."});
+    EXPECT_EQ(w.child<QLabel>("Label_tr_count")->text(), "Read Channel Data is Ok ！");
+    EXPECT_EQ(w.state.image.block(0), w.radio.image().block(0));
+    // The names are shown once in the radio's character set; the next refresh decodes them
+    // with the grid's rule.
+    EXPECT_EQ(w.cell(5, 15), "AB12+");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w.window, &activate);
+    EXPECT_EQ(w.cell(5, 15), "");
+}
+
+TEST(ChannelWindow, WriteClearDefaultOpenSaveAndClose) {
+    EditorWindow w;
+    w.radio.loadImage(RadioImage());
+    w.press("Command_Clear");
+    EXPECT_TRUE(w.prompt.messages.empty());
+    EXPECT_EQ(w.cell(0, 2), "");
+    EXPECT_EQ(w.state.image.block(0), RadioImage().block(0));
+    w.press("Command_def");
+    EXPECT_EQ(w.cell(199, 2), "480.62500");
+
+    w.press("Command_write");
+    w.run();
+    EXPECT_EQ(w.messages(), std::vector<std::string>{"向对讲机写入数据完毕 ！"});
+    for (int c = 0; c < 200; ++c) {
+        EXPECT_EQ(w.radio.image().block(c), w.state.image.block(c)) << c;
+        EXPECT_EQ(w.radio.image().block(256 + c), w.state.image.block(256 + c)) << c;
+    }
+    w.press("Command_Clear");
+    EXPECT_FALSE(w.child<QProgressBar>("ProgressBar1")->isVisible());
+    EXPECT_EQ(w.child<QLabel>("Label_tr_count")->text(), "");
+
+    w.press("Command_open");
+    w.press("Command_save");
+    ASSERT_NE(w.dialogs.current(FileDialogKind::OpenImage), nullptr);
+    EXPECT_TRUE(w.dialogs.current(FileDialogKind::OpenImage)->isVisible());
+    ASSERT_NE(w.dialogs.current(FileDialogKind::SaveImage), nullptr);
+    EXPECT_TRUE(w.dialogs.current(FileDialogKind::SaveImage)->isVisible());
+
+    const QPointer<QMdiSubWindow> frame = w.frame;
+    w.press("Command_close");
+    EXPECT_TRUE(frame.isNull() || !frame->isVisible());
+    const auto* open = w.dialogs.current(FileDialogKind::OpenImage);
+    EXPECT_TRUE(open == nullptr || !open->isVisible());
+    EXPECT_FALSE(w.line.held(1));
+}
+
+TEST(ChannelWindow, LinkFailuresAreReported) {
+    EditorWindow portless;
+    portless.state.portNumber = 9;
+    portless.press("Command_read");
+    const PromptMessage portError{PromptIcon::Warning, "操作提示",
+                                  "通讯端口打开错误，请正确设置通讯端口 ！"};
+    EXPECT_EQ(portless.prompt.messages, std::vector<PromptMessage>{portError});
+    EXPECT_FALSE(portless.window->exchange().busy());
+
+    EditorWindow silent(Language::Chinese, {.silent = true});
+    silent.press("Command_write");
+    silent.run();
+    EXPECT_EQ(silent.messages(), std::vector<std::string>{"与对讲机联络失败 ！"});
+    EXPECT_EQ(silent.faults, 1);
+}
+
+}  // namespace
+}  // namespace tarvo::channels
