@@ -39,6 +39,34 @@ bool WholeRadioTransfer::requestCancel() {
     return true;
 }
 
+bool WholeRadioTransfer::refuseWhileBusy() {
+    if (!engine_.busy()) return false;
+    state_.show(texts::kBusyMessage);
+    return true;
+}
+
+bool WholeRadioTransfer::channelsInLimits() {
+    const int channel = Chann_FreqCheck(state_.image, state_.bandLimits);
+    if (channel == kFreqCheckPassed) return true;
+    state_.prompt().show(texts::channelOutOfRangeMessage(state_.language, channel));
+    return false;
+}
+
+bool WholeRadioTransfer::begin(const ExchangeParams& params) {
+    switch (engine_.start(params)) {
+        case ExchangeEngine::StartResult::Busy:
+            state_.show(texts::kBusyMessage);
+            return false;
+        case ExchangeEngine::StartResult::PortError:
+            reportPortError();
+            return false;
+        case ExchangeEngine::StartResult::Started:
+            break;
+    }
+    show(true, 0, texts::kConnecting.str(state_.language));
+    return true;
+}
+
 void WholeRadioTransfer::show(bool visible, int percent, std::string label) {
     view_ = {visible, percent, std::move(label)};
     if (changed) changed();
@@ -83,21 +111,8 @@ WholeRadioRead::WholeRadioRead(AppState& state, LinkServices& services)
 }
 
 void WholeRadioRead::read() {
-    if (engine_.busy()) {
-        state_.show(texts::kBusyMessage);
-        return;
-    }
-    switch (engine_.start(params())) {
-        case ExchangeEngine::StartResult::Busy:
-            state_.show(texts::kBusyMessage);
-            return;
-        case ExchangeEngine::StartResult::PortError:
-            reportPortError();
-            return;
-        case ExchangeEngine::StartResult::Started:
-            show(true, 0, texts::kConnecting.str(state_.language));
-            return;
-    }
+    if (refuseWhileBusy()) return;
+    begin(params());
 }
 
 void WholeRadioRead::complete() {
@@ -138,27 +153,10 @@ WholeRadioWrite::WholeRadioWrite(AppState& state, LinkServices& services)
 }
 
 void WholeRadioWrite::write() {
-    if (engine_.busy()) {
-        state_.show(texts::kBusyMessage);
-        return;
-    }
-    const int channel = Chann_FreqCheck(state_.image, state_.bandLimits);
-    if (channel != kFreqCheckPassed) {
-        state_.prompt().show(texts::channelOutOfRangeMessage(state_.language, channel));
-        return;
-    }
+    if (refuseWhileBusy() || !channelsInLimits()) return;
+    // The radio always receives freshly computed 5-tone tables.
     buildToneTables(state_.image);
-    switch (engine_.start(params())) {
-        case ExchangeEngine::StartResult::Busy:
-            state_.show(texts::kBusyMessage);
-            return;
-        case ExchangeEngine::StartResult::PortError:
-            reportPortError();
-            return;
-        case ExchangeEngine::StartResult::Started:
-            show(true, 0, texts::kConnecting.str(state_.language));
-            return;
-    }
+    begin(params());
 }
 
 }  // namespace tarvo::link

@@ -42,6 +42,15 @@ public:
     std::function<void(bool succeeded)> finished;
 
 protected:
+    // The refusal of a button pressed while the exchange runs; true when it refused.
+    bool refuseWhileBusy();
+    // The refusal of a write with a channel outside the band limits, naming the channel;
+    // true when every channel is inside them.
+    bool channelsInLimits();
+    // Starts an exchange as every transfer button does: the port message when the port cannot
+    // be opened; otherwise the progress bar at 0 and the connecting text.
+    bool begin(const ExchangeParams& params);
+
     void show(bool visible, int percent, std::string label);
     void showLabel(std::string label);
     void reportPortError();

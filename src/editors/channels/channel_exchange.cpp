@@ -1,6 +1,5 @@
 #include "editors/channels/channel_exchange.h"
 
-#include "core/freq_codec.h"
 #include "link/link_texts.h"
 
 namespace tarvo::channels {
@@ -112,40 +111,15 @@ ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
     };
 }
 
-void ChannelExchange::begin(const link::ExchangeParams& params) {
-    switch (engine_.start(params)) {
-        case link::ExchangeEngine::StartResult::Busy:
-            state_.show(link::texts::kBusyMessage);
-            return;
-        case link::ExchangeEngine::StartResult::PortError:
-            reportPortError();
-            return;
-        case link::ExchangeEngine::StartResult::Started:
-            break;
-    }
-    show(true, 0, link::texts::kConnecting.str(state_.language));
-}
-
 void ChannelExchange::read() {
-    if (engine_.busy()) {
-        state_.show(link::texts::kBusyMessage);
-        return;
-    }
+    if (refuseWhileBusy()) return;
     half_ = Half::Channel;
     reading_ = true;
     begin(readParams());
 }
 
 void ChannelExchange::write() {
-    if (engine_.busy()) {
-        state_.show(link::texts::kBusyMessage);
-        return;
-    }
-    const int channel = Chann_FreqCheck(state_.image, state_.bandLimits);
-    if (channel != kFreqCheckPassed) {
-        state_.prompt().show(link::texts::channelOutOfRangeMessage(state_.language, channel));
-        return;
-    }
+    if (refuseWhileBusy() || !channelsInLimits()) return;
     half_ = Half::Channel;
     reading_ = false;
     begin(writeParams());

@@ -48,7 +48,6 @@ class ChannelExchange : public link::WholeRadioTransfer {
   private:
     enum class Half { Channel, Name };
 
-    void begin(const link::ExchangeParams& params);
     std::optional<FrameAddress> nextRead(int& counter);
     std::optional<link::WriteStep> nextWrite(int& counter, bool first);
     void readCompleted();

@@ -16,14 +16,6 @@ using tarvo::ui::qs;
 
 namespace {
 
-// What tells the read and the write dialog apart on screen.
-struct TransferCaptions {
-    const char* objectName;
-    Bilingual title;
-    const char* actionName;  // the button that starts the exchange
-    Bilingual action;
-};
-
 constexpr TransferCaptions kReadCaptions{"Form_Comm_Read",
                                          {"从对讲机读取数据", "Read Data From Radio"},
                                          "Command_read",
@@ -34,14 +26,6 @@ constexpr TransferCaptions kWriteCaptions{"Form_Comm_Write",
                                           {"写入", "Write"}};
 constexpr Bilingual kCancel{"取消", "Cancel"};
 constexpr Bilingual kHelp{"帮助", "Help"};
-
-struct TransferControls {
-    QPushButton* action;
-    QPushButton* cancel;
-    QPushButton* help;
-    QProgressBar* progress;
-    QLabel* label;
-};
 
 QPushButton* button(QDialog& dialog, const char* name, const Bilingual& caption,
                     Language language) {
@@ -63,118 +47,79 @@ QRect transferGeometry(const QWidget* mainWindow) {
     return {QPoint(left, top), size};
 }
 
-// Names, captions (in the language of the moment), layout and place of a transfer dialog.
-TransferControls buildTransferDialog(QDialog& dialog, const TransferCaptions& captions,
-                                     Language language, const QWidget* mainWindow) {
-    dialog.setObjectName(captions.objectName);
-    dialog.setAttribute(Qt::WA_DeleteOnClose);
-    dialog.setModal(false);
-    dialog.setWindowTitle(qs(captions.title, language));
+}  // namespace
 
-    TransferControls c{};
-    c.label = new QLabel(&dialog);
-    c.label->setObjectName("Label_tr_count");
-    c.progress = new QProgressBar(&dialog);
-    c.progress->setObjectName("ProgressBar1");
-    c.progress->setRange(0, 100);
-    c.action = button(dialog, captions.actionName, captions.action, language);
-    c.cancel = button(dialog, "Command_Cancel", kCancel, language);
-    c.help = button(dialog, "Command_Help", kHelp, language);
+TransferDialog::TransferDialog(std::unique_ptr<WholeRadioTransfer> transfer,
+                               const TransferCaptions& captions, Language language,
+                               QWidget* mainWindow)
+    : QDialog(mainWindow), transfer_(std::move(transfer)) {
+    setObjectName(captions.objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(qs(captions.title, language));
 
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(c.label);
-    layout->addWidget(c.progress);
+    Label_tr_count_ = new QLabel(this);
+    Label_tr_count_->setObjectName("Label_tr_count");
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName("ProgressBar1");
+    ProgressBar1_->setRange(0, 100);
+    action_ = button(*this, captions.actionName, captions.action, language);
+    Command_Cancel_ = button(*this, "Command_Cancel", kCancel, language);
+    Command_Help_ = button(*this, "Command_Help", kHelp, language);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label_tr_count_);
+    layout->addWidget(ProgressBar1_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(c.action);
-    buttons->addWidget(c.cancel);
-    buttons->addWidget(c.help);
+    buttons->addWidget(action_);
+    buttons->addWidget(Command_Cancel_);
+    buttons->addWidget(Command_Help_);
     layout->addLayout(buttons);
+    setGeometry(transferGeometry(mainWindow));
 
-    dialog.setGeometry(transferGeometry(mainWindow));
-    return c;
+    connect(Command_Cancel_, &QPushButton::clicked, this, &TransferDialog::Command_Cancel_Click);
+    connect(Command_Help_, &QPushButton::clicked, this, &TransferDialog::Command_Help_Click);
+    transfer_->changed = [this] { render(); };
+    render();
 }
 
-void renderView(const TransferView& view, QProgressBar* progress, QLabel* label) {
-    progress->setValue(view.percent);
-    progress->setVisible(view.progressVisible);
-    label->setText(qs(view.label));
-}
+TransferDialog::~TransferDialog() { transfer_->changed = {}; }
 
-// Cancel, the close box and Escape: refused with a message while the exchange runs.
-void closeUnlessBusy(WholeRadioTransfer& transfer, QCloseEvent* event) {
-    if (transfer.requestCancel()) {
+void TransferDialog::Command_Cancel_Click() { close(); }
+
+void TransferDialog::Command_Help_Click() {}
+
+void TransferDialog::closeEvent(QCloseEvent* event) {
+    if (transfer_->requestCancel()) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-}  // namespace
+void TransferDialog::reject() { close(); }
+
+void TransferDialog::render() {
+    const TransferView& view = transfer_->view();
+    ProgressBar1_->setValue(view.percent);
+    ProgressBar1_->setVisible(view.progressVisible);
+    Label_tr_count_->setText(qs(view.label));
+}
 
 Form_Comm_Read::Form_Comm_Read(AppState& state, LinkServices& services, QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), read_(state, services) {
-    const TransferControls c =
-        buildTransferDialog(*this, kReadCaptions, state.language, mainWindow);
-    Command_read_ = c.action;
-    Command_Cancel_ = c.cancel;
-    Command_Help_ = c.help;
-    ProgressBar1_ = c.progress;
-    Label_tr_count_ = c.label;
-    connect(Command_read_, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
-    connect(Command_Cancel_, &QPushButton::clicked, this, &Form_Comm_Read::Command_Cancel_Click);
-    connect(Command_Help_, &QPushButton::clicked, this, &Form_Comm_Read::Command_Help_Click);
-    read_.changed = [this] { render(); };
-    render();
+    : TransferDialog(std::make_unique<WholeRadioRead>(state, services), kReadCaptions,
+                     state.language, mainWindow) {
+    connect(action_, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
 }
 
-void Form_Comm_Read::Command_read_Click() {
-    read_.read();
-}
-void Form_Comm_Read::Command_Cancel_Click() {
-    close();
-}
-void Form_Comm_Read::Command_Help_Click() {}
-void Form_Comm_Read::closeEvent(QCloseEvent* event) {
-    closeUnlessBusy(read_, event);
-}
-void Form_Comm_Read::reject() {
-    close();
-}
-void Form_Comm_Read::render() {
-    renderView(read_.view(), ProgressBar1_, Label_tr_count_);
-}
+void Form_Comm_Read::Command_read_Click() { transfer().read(); }
 
 Form_Comm_Write::Form_Comm_Write(AppState& state, LinkServices& services, QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), write_(state, services) {
-    const TransferControls c =
-        buildTransferDialog(*this, kWriteCaptions, state.language, mainWindow);
-    Command_write_ = c.action;
-    Command_Cancel_ = c.cancel;
-    Command_Help_ = c.help;
-    ProgressBar1_ = c.progress;
-    Label_tr_count_ = c.label;
-    connect(Command_write_, &QPushButton::clicked, this, &Form_Comm_Write::Command_write_Click);
-    connect(Command_Cancel_, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
-    connect(Command_Help_, &QPushButton::clicked, this, &Form_Comm_Write::Command_Help_Click);
-    write_.changed = [this] { render(); };
-    render();
+    : TransferDialog(std::make_unique<WholeRadioWrite>(state, services), kWriteCaptions,
+                     state.language, mainWindow) {
+    connect(action_, &QPushButton::clicked, this, &Form_Comm_Write::Command_write_Click);
 }
 
-void Form_Comm_Write::Command_write_Click() {
-    write_.write();
-}
-void Form_Comm_Write::Command_Cancel_Click() {
-    close();
-}
-void Form_Comm_Write::Command_Help_Click() {}
-void Form_Comm_Write::closeEvent(QCloseEvent* event) {
-    closeUnlessBusy(write_, event);
-}
-void Form_Comm_Write::reject() {
-    close();
-}
-void Form_Comm_Write::render() {
-    renderView(write_.view(), ProgressBar1_, Label_tr_count_);
-}
+void Form_Comm_Write::Command_write_Click() { transfer().write(); }
 
 }  // namespace tarvo::link::ui

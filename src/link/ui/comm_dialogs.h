@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "core/app_state.h"
 #include "link/whole_radio.h"
@@ -11,63 +12,64 @@ class QPushButton;
 
 namespace tarvo::link::ui {
 
-// The whole-radio read dialog `Form_Comm_Read` (non-modal): `Command_read`, `Command_Cancel`,
-// `Command_Help`, `ProgressBar1` and `Label_tr_count` over a WholeRadioRead. It deletes itself
-// when closed.
-class Form_Comm_Read : public QDialog {
-    Q_OBJECT
-public:
-    Form_Comm_Read(AppState& state, LinkServices& services, QWidget* mainWindow);
-    WholeRadioRead& transfer() { return read_; }
+// What tells the read and the write dialog apart on screen.
+struct TransferCaptions {
+    const char* objectName;
+    Bilingual title;
+    const char* actionName;  // the button that starts the exchange
+    Bilingual action;
+};
 
+// A whole-radio transfer dialog (non-modal): the button that starts the exchange,
+// `Command_Cancel`, `Command_Help`, `ProgressBar1` and `Label_tr_count` over a transfer.
+// Cancel, the close box and Escape are refused while the exchange runs. It deletes itself
+// when closed.
+class TransferDialog : public QDialog {
+    Q_OBJECT
 public slots:
-    void Command_read_Click();
     void Command_Cancel_Click();
     void Command_Help_Click();
 
 protected:
-    // The close box and Escape obey the same rule as Command_Cancel.
+    TransferDialog(std::unique_ptr<WholeRadioTransfer> transfer, const TransferCaptions& captions,
+                   Language language, QWidget* mainWindow);
+    ~TransferDialog() override;
+
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes a dialog through reject() without a close event; it must be refused too.
     void reject() override;
+
+    std::unique_ptr<WholeRadioTransfer> transfer_;
+    QPushButton* action_ = nullptr;
 
 private:
     void render();
-    AppState& state_;
-    WholeRadioRead read_;
-    QPushButton* Command_read_ = nullptr;
     QPushButton* Command_Cancel_ = nullptr;
     QPushButton* Command_Help_ = nullptr;
     QProgressBar* ProgressBar1_ = nullptr;
     QLabel* Label_tr_count_ = nullptr;
 };
 
-// The whole-radio write dialog `Form_Comm_Write` (non-modal): `Command_write`,
-// `Command_Cancel`, `Command_Help`, `ProgressBar1` and `Label_tr_count` over a WholeRadioWrite.
-class Form_Comm_Write : public QDialog {
+// The whole-radio read dialog `Form_Comm_Read`, with `Command_read`.
+class Form_Comm_Read : public TransferDialog {
+    Q_OBJECT
+public:
+    Form_Comm_Read(AppState& state, LinkServices& services, QWidget* mainWindow);
+    WholeRadioRead& transfer() { return static_cast<WholeRadioRead&>(*transfer_); }
+
+public slots:
+    void Command_read_Click();
+};
+
+// The whole-radio write dialog `Form_Comm_Write`, with `Command_write`.
+class Form_Comm_Write : public TransferDialog {
     Q_OBJECT
 public:
     Form_Comm_Write(AppState& state, LinkServices& services, QWidget* mainWindow);
-    WholeRadioWrite& transfer() { return write_; }
+    WholeRadioWrite& transfer() { return static_cast<WholeRadioWrite&>(*transfer_); }
 
 public slots:
     void Command_write_Click();
-    void Command_Cancel_Click();
-    void Command_Help_Click();
-
-protected:
-    // The close box and Escape obey the same rule as Command_Cancel.
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
-    void render();
-    AppState& state_;
-    WholeRadioWrite write_;
-    QPushButton* Command_write_ = nullptr;
-    QPushButton* Command_Cancel_ = nullptr;
-    QPushButton* Command_Help_ = nullptr;
-    QProgressBar* ProgressBar1_ = nullptr;
-    QLabel* Label_tr_count_ = nullptr;
 };
 
 }  // namespace tarvo::link::ui
