@@ -47,31 +47,25 @@ NumberReadResult readNumbers(std::istream& in, const std::string& path, int coun
         for (char c : token) {
             if (c < '0' || c > '9') digits = false;
         }
-        std::string shown = token + (truncated ? "..." : "");
-        if (!digits) {
+        // The offending number, with where it stands.
+        const auto refuse = [&](FileError::Kind kind) {
             FileError e;
-            e.kind = FileError::Kind::NotANumber;
+            e.kind = kind;
             e.path = path;
             e.line = tokenLine;
             e.position = positionInLine;
-            e.token = shown;
+            e.token = token + (truncated ? "..." : "");
             result.error = e;
             return false;
-        }
+        };
+        if (!digits) return refuse(FileError::Kind::NotANumber);
         std::uint8_t value = 0;
         if (isByte(k)) {
             // Compare as text so that huge numbers cannot overflow.
             std::size_t first = token.find_first_not_of('0');
             const std::string significant = first == std::string::npos ? "0" : token.substr(first);
             if (truncated || significant.size() > 3 || std::stoi(significant) > 255) {
-                FileError e;
-                e.kind = FileError::Kind::OutOfRange;
-                e.path = path;
-                e.line = tokenLine;
-                e.position = positionInLine;
-                e.token = shown;
-                result.error = e;
-                return false;
+                return refuse(FileError::Kind::OutOfRange);
             }
             value = static_cast<std::uint8_t>(std::stoi(significant));
         }
