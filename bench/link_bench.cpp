@@ -87,7 +87,7 @@ RadioImage pattern(int seed) {
 
 // The simulator as a child process, on port slot 1 of a private runtime folder.
 class Simulator {
-  public:
+public:
     bool start(const std::string& program, const fs::path& runtime, const fs::path& load,
                const fs::path& dump) {
         int out[2];
@@ -144,7 +144,7 @@ class Simulator {
     }
     const std::string& device() const { return device_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     int output_ = -1;
     std::string device_;

@@ -15,11 +15,14 @@ namespace tarvo::cli {
 namespace {
 std::string pad(const std::string& s, std::size_t width) {
     std::string out = s;
-    while (out.size() < width) out += ' ';
+    while (out.size() < width)
+        out += ' ';
     return out + ' ';
 }
 
-std::string limitText(double v) { return shortestDecimal(v); }
+std::string limitText(double v) {
+    return shortestDecimal(v);
+}
 }  // namespace
 
 std::string channelTable(const RadioImage& image) {
@@ -34,7 +37,8 @@ std::string channelTable(const RadioImage& image) {
         std::string line = pad(cells[kColNumber], 4) + pad(cells[kColRxFreq], 10) +
                            pad(cells[kColTxFreq], 10) + pad(cells[kColRxTone], 8) +
                            pad(cells[kColTxTone], 8) + cells[kColName];
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         out += line + "\n";
     }
     out += std::to_string(programmed) + " channels programmed, " +
@@ -48,9 +52,9 @@ std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, L
                               " / " + limitText(limits.uhfLower) + "-" +
                               limitText(limits.uhfUpper) + " MHz";
     if (c == kFreqCheckPassed) {
-        return language == Language::Chinese ? "频率检查 (" + range + ")：全部信道在频率限制范围内。\n"
-                                             : "Band check (" + range +
-                                                   "): every channel is inside the limits.\n";
+        return language == Language::Chinese
+                   ? "频率检查 (" + range + ")：全部信道在频率限制范围内。\n"
+                   : "Band check (" + range + "): every channel is inside the limits.\n";
     }
     // The same sentence that the write dialogs show.
     return language == Language::Chinese
@@ -70,7 +74,8 @@ int runFactory(const std::string& file, const Options& options) {
     }
     std::error_code ec;
     const auto where = std::filesystem::absolute(file, ec);
-    std::cout << (options.language == Language::Chinese ? "出厂参数已保存到 " : "Factory image written to ")
+    std::cout << (options.language == Language::Chinese ? "出厂参数已保存到 "
+                                                        : "Factory image written to ")
               << (ec ? file : where.string()) << "\n";
     return 0;
 }

@@ -15,7 +15,9 @@ void LinkJob::finish(int exitCode) {
     if (onFinished) onFinished();
 }
 
-void StreamPrompt::show(const PromptMessage& message) { stream_ << message.text << "\n"; }
+void StreamPrompt::show(const PromptMessage& message) {
+    stream_ << message.text << "\n";
+}
 
 namespace {
 

@@ -65,6 +65,8 @@ constexpr FrameAddress writeFrameAddress(FrameAddress base, int k) {
 }
 
 // The image block that write frame k of an exchange with base high byte H carries.
-constexpr int writeFrameBlock(FrameAddress base, int k) { return 16 * base.high + k; }
+constexpr int writeFrameBlock(FrameAddress base, int k) {
+    return 16 * base.high + k;
+}
 
 }  // namespace tarvo

@@ -40,6 +40,8 @@ inline constexpr std::array<BandTableRow, 1> kBandTable = {
 };
 
 // The limits in force at start-up: row 0 of the band table.
-inline constexpr BandLimits startupBandLimits() { return kBandTable[0].limits; }
+inline constexpr BandLimits startupBandLimits() {
+    return kBandTable[0].limits;
+}
 
 }  // namespace tarvo

@@ -15,14 +15,26 @@ std::string Dtmf_CodeToChar(int code) {
 std::uint8_t Dtmf_CharToCode(char32_t c) {
     if (c >= U'1' && c <= U'9') return static_cast<std::uint8_t>(c - U'0');
     switch (c) {
-        case U'0': return 10;
-        case U'*': return 11;
-        case U'#': return 12;
-        case U'A': case U'a': return 13;
-        case U'B': case U'b': return 14;
-        case U'C': case U'c': return 15;
-        case U'D': case U'd': return 0;
-        default: return kNoCode;
+        case U'0':
+            return 10;
+        case U'*':
+            return 11;
+        case U'#':
+            return 12;
+        case U'A':
+        case U'a':
+            return 13;
+        case U'B':
+        case U'b':
+            return 14;
+        case U'C':
+        case U'c':
+            return 15;
+        case U'D':
+        case U'd':
+            return 0;
+        default:
+            return kNoCode;
     }
 }
 
@@ -34,8 +46,8 @@ std::uint8_t Hex_CharToValue(char32_t c) {
 }
 
 std::string Msg_ByteToChar(std::uint8_t b) {
-    const bool ok = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || b == '+' || b == '-' ||
-                    b == ' ';
+    const bool ok =
+        (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || b == '+' || b == '-' || b == ' ';
     if (!ok) return {};
     return std::string(1, static_cast<char>(b));
 }

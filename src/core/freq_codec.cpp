@@ -10,12 +10,16 @@
 namespace tarvo {
 
 namespace {
-int hi(std::uint8_t b) { return b >> 4; }
-int lo(std::uint8_t b) { return b & 0x0F; }
+int hi(std::uint8_t b) {
+    return b >> 4;
+}
+int lo(std::uint8_t b) {
+    return b & 0x0F;
+}
 
 double decodeValue(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-    return 100.0 * hi(b3) + 10.0 * lo(b3) + hi(b2) + 0.1 * lo(b2) + 0.01 * hi(b1) +
-           0.001 * lo(b1) + 0.0001 * hi(b0) + 0.00001 * lo(b0);
+    return 100.0 * hi(b3) + 10.0 * lo(b3) + hi(b2) + 0.1 * lo(b2) + 0.01 * hi(b1) + 0.001 * lo(b1) +
+           0.0001 * hi(b0) + 0.00001 * lo(b0);
 }
 }  // namespace
 
@@ -25,7 +29,8 @@ std::string Freq_Decode(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::
     if (text.size() < 9) {
         if (text.size() == 2 || text.size() == 3) text += ".";
         const std::size_t width = value >= 100.0 ? 9 : 8;
-        while (text.size() < width) text += "0";
+        while (text.size() < width)
+            text += "0";
     }
     return text;
 }
@@ -72,8 +77,7 @@ int Chann_FreqCheck(const RadioImage& image, const BandLimits& limits) {
             if (b0 == 0xFF && b1 == 0xFF && b2 == 0xFF && b3 == 0xFF) continue;
             const double x = std::floor(leadingNumber(Freq_Decode(b0, b1, b2, b3)));
             const bool fails = x < limits.vhfLower ||
-                               (x > limits.vhfUpper && x < limits.uhfLower) ||
-                               x > limits.uhfUpper;
+                               (x > limits.vhfUpper && x < limits.uhfLower) || x > limits.uhfUpper;
             if (fails) return c;
         }
     }

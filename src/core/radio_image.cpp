@@ -23,7 +23,8 @@ void RadioImage::set(int block, int byte, std::uint8_t value) {
 }
 
 void RadioImage::fill(std::uint8_t value) {
-    for (Block& b : blocks_) b.fill(value);
+    for (Block& b : blocks_)
+        b.fill(value);
 }
 
 const RadioImage::Block& RadioImage::block(int block) const {

@@ -20,7 +20,8 @@ public:
     class Connection {
     public:
         Connection() = default;
-        Connection(std::weak_ptr<Entries> entries, int id) : entries_(std::move(entries)), id_(id) {}
+        Connection(std::weak_ptr<Entries> entries, int id)
+            : entries_(std::move(entries)), id_(id) {}
         Connection(Connection&& other) noexcept { *this = std::move(other); }
         Connection& operator=(Connection&& other) noexcept {
             if (this != &other) {
@@ -55,7 +56,8 @@ public:
     // (Not named emit: that word is a macro wherever Qt headers are included.)
     void notify(Args... args) const {
         std::vector<int> ids;
-        for (const auto& [id, fn] : entries_->calls) ids.push_back(id);
+        for (const auto& [id, fn] : entries_->calls)
+            ids.push_back(id);
         for (int id : ids) {
             auto it = entries_->calls.find(id);
             if (it != entries_->calls.end()) {

@@ -7,11 +7,14 @@
 namespace tarvo::files {
 
 namespace {
-bool allBytes(int) { return true; }
+bool allBytes(int) {
+    return true;
+}
 
 void fillTable(const std::vector<std::uint8_t>& values, AlignmentTable& table) {
     for (std::size_t i = 0; i < 16; ++i) {
-        for (std::size_t j = 0; j < 16; ++j) table[i][j] = values[i * 16 + j];
+        for (std::size_t j = 0; j < 16; ++j)
+            table[i][j] = values[i * 16 + j];
     }
 }
 }  // namespace
@@ -20,7 +23,8 @@ std::string formatAdjustFile(const AlignmentTable& table) {
     std::string text;
     std::vector<unsigned> numbers(16);
     for (std::size_t i = 0; i < 16; ++i) {
-        for (std::size_t j = 0; j < 16; ++j) numbers[j] = table[i][j];
+        for (std::size_t j = 0; j < 16; ++j)
+            numbers[j] = table[i][j];
         text += formatNumberLine(numbers);
     }
     return text;

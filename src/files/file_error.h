@@ -20,11 +20,11 @@ struct FileError {
     };
     Kind kind = Kind::CannotOpen;
     std::string path;
-    int line = 0;      // 1-based line of the offending number
-    int position = 0;  // 1-based position of the number within its line
-    int found = 0;     // numbers read (TooShort)
-    int needed = 0;    // numbers the format holds (TooShort)
-    std::string token; // the offending text (NotANumber, OutOfRange)
+    int line = 0;        // 1-based line of the offending number
+    int position = 0;    // 1-based position of the number within its line
+    int found = 0;       // numbers read (TooShort)
+    int needed = 0;      // numbers the format holds (TooShort)
+    std::string token;   // the offending text (NotANumber, OutOfRange)
     std::string reason;  // system reason (CannotOpen, CannotWrite)
 
     // One clear sentence in the given language.

@@ -7,7 +7,9 @@
 namespace tarvo::files {
 
 namespace {
-bool isImageByte(int k) { return k % 19 >= 3; }
+bool isImageByte(int k) {
+    return k % 19 >= 3;
+}
 
 void fillImage(const std::vector<std::uint8_t>& values, RadioImage& image) {
     for (int b = 0; b < RadioImage::kBlocks; ++b) {

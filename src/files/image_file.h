@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/radio_image.h"
 #include "core/language.h"
+#include "core/radio_image.h"
 #include "files/file_error.h"
 
 namespace tarvo::files {

@@ -21,7 +21,9 @@ std::string formatNumberLine(const std::vector<unsigned>& numbers) {
 
 namespace {
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
 
 // Keeps a shown token short even when a file holds a very long run of characters.
 constexpr std::size_t kTokenShown = 24;
@@ -116,8 +118,8 @@ NumberReadResult readNumberFile(const std::filesystem::path& path, int count,
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         NumberReadResult r;
-        r.error = FileError{FileError::Kind::CannotOpen, path.string(), 0, 0, 0, 0, {},
-                            "it is a folder"};
+        r.error =
+            FileError{FileError::Kind::CannotOpen, path.string(), 0, 0, 0, 0, {}, "it is a folder"};
         return r;
     }
     std::ifstream in(path, std::ios::binary);

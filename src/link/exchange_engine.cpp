@@ -27,7 +27,9 @@ ExchangeEngine::~ExchangeEngine() {
     port_->close();
 }
 
-std::string ExchangeEngine::portError() const { return port_->lastError(); }
+std::string ExchangeEngine::portError() const {
+    return port_->lastError();
+}
 
 ExchangeEngine::StartResult ExchangeEngine::start(const ExchangeParams& params) {
     if (busy()) return StartResult::Busy;
@@ -88,9 +90,12 @@ void ExchangeEngine::onSendTick() {
         replyTimer_->start(t.lastByteReplyMs);
         sendTimer_->stop();
         frameSent_ = true;
-        if (state_ == State::Waking) state_ = State::AwaitingIdentity;
-        else if (state_ == State::Requesting) state_ = State::AwaitingAnswer;
-        else state_ = State::AwaitingAck;
+        if (state_ == State::Waking)
+            state_ = State::AwaitingIdentity;
+        else if (state_ == State::Requesting)
+            state_ = State::AwaitingAnswer;
+        else
+            state_ = State::AwaitingAck;
         return;
     }
     if (firstTick_) {
@@ -119,7 +124,8 @@ void ExchangeEngine::onReceive() {
 
 void ExchangeEngine::takeIdentity() {
     std::array<std::uint8_t, kIdentityBytes> answer{};
-    for (auto& b : answer) b = port_->readByte();
+    for (auto& b : answer)
+        b = port_->readByte();
     port_->clearInput();
     // A wrong answer is ignored; the reply timer decides.
     if (!identityAccepted(answer)) return;
@@ -143,7 +149,8 @@ void ExchangeEngine::takeIdentity() {
         prepareFrame(request, State::Requesting);
         return;
     }
-    auto step = hooks.nextWrite ? hooks.nextWrite(counter_, true) : defaultNextWrite(counter_, true);
+    auto step =
+        hooks.nextWrite ? hooks.nextWrite(counter_, true) : defaultNextWrite(counter_, true);
     if (!step) {
         finish();
         return;
@@ -155,7 +162,8 @@ void ExchangeEngine::takeAnswer() {
     // The radio sends one more byte after the 68 bytes of an answer; it is taken too, so that
     // an answer delayed by one stray byte still holds all its data.
     std::array<std::uint8_t, ReadFrameBuffer::kAnswerBytes> answer{};
-    for (auto& b : answer) b = port_->readByte();
+    for (auto& b : answer)
+        b = port_->readByte();
     port_->clearInput();
 
     ReadFrameBuffer::Row row{};
@@ -182,14 +190,15 @@ void ExchangeEngine::takeAnswer() {
 }
 
 void ExchangeEngine::takeAcknowledges() {
-    while (port_->bytesWaiting() > 0 && (state_ == State::Writing || state_ == State::AwaitingAck)) {
+    while (port_->bytesWaiting() > 0 &&
+           (state_ == State::Writing || state_ == State::AwaitingAck)) {
         const std::uint8_t b = port_->readByte();
         // Only an acknowledge of a completely sent frame counts.
         if (b != kAck || !frameSent_) continue;
         replyTimer_->stop();
         const int acknowledged = counter_;
-        auto next = hooks.nextWrite ? hooks.nextWrite(counter_, false)
-                                    : defaultNextWrite(counter_, false);
+        auto next =
+            hooks.nextWrite ? hooks.nextWrite(counter_, false) : defaultNextWrite(counter_, false);
         if (!next) {
             finish();
             return;
@@ -286,7 +295,9 @@ void ExchangeEngine::cancel() {
     state_ = State::Idle;
 }
 
-void ExchangeEngine::closePort() { port_->close(); }
+void ExchangeEngine::closePort() {
+    port_->close();
+}
 
 bool ExchangeEngine::probePort(int slot) {
     if (busy()) return false;

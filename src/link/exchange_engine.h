@@ -104,11 +104,11 @@ public:
     enum class StartResult { Started, Busy, PortError };
     enum class State {
         Idle,
-        Waking,            // sending the wake-up sequence
+        Waking,  // sending the wake-up sequence
         AwaitingIdentity,
-        Requesting,        // sending a read request
+        Requesting,  // sending a read request
         AwaitingAnswer,
-        Writing,           // sending a write frame
+        Writing,  // sending a write frame
         AwaitingAck,
         RetryWait,
     };

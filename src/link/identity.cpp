@@ -22,7 +22,8 @@ std::string byteChar(std::uint8_t b) {
 
 std::string chars(std::span<const std::uint8_t> answer, int from, int to) {
     std::string s;
-    for (int i = from; i <= to; ++i) s += byteChar(answer[static_cast<std::size_t>(i)]);
+    for (int i = from; i <= to; ++i)
+        s += byteChar(answer[static_cast<std::size_t>(i)]);
     return s;
 }
 
@@ -54,8 +55,8 @@ Identity parseIdentity(std::span<const std::uint8_t> answer) {
     id.bandBLower = limit(answer, 7);
     id.bandBUpper = limit(answer, 10);
     id.status.model = chars(answer, 17, 22);
-    id.status.serial = chars(answer, 33, 38) + "--" + chars(answer, 39, 44) + "--" +
-                       chars(answer, 45, 48);
+    id.status.serial =
+        chars(answer, 33, 38) + "--" + chars(answer, 39, 44) + "--" + chars(answer, 45, 48);
     id.status.version = chars(answer, 23, 24) + "." + chars(answer, 25, 26) + "." +
                         chars(answer, 27, 27) + "." + chars(answer, 28, 28);
     id.status.bandA = bandText(id.bandALower, id.bandAUpper);
@@ -64,10 +65,9 @@ Identity parseIdentity(std::span<const std::uint8_t> answer) {
 }
 
 void publishIdentity(AppState& state, const Identity& identity) {
-    state.bandLimits = {static_cast<double>(identity.bandALower),
-                        static_cast<double>(identity.bandAUpper),
-                        static_cast<double>(identity.bandBLower),
-                        static_cast<double>(identity.bandBUpper)};
+    state.bandLimits = {
+        static_cast<double>(identity.bandALower), static_cast<double>(identity.bandAUpper),
+        static_cast<double>(identity.bandBLower), static_cast<double>(identity.bandBUpper)};
     state.vfoLimits = {{state.bandLimits.vhfLower, state.bandLimits.vhfUpper},
                        {state.bandLimits.uhfLower, state.bandLimits.uhfUpper}};
     state.status = identity.status;

@@ -20,7 +20,8 @@ std::string channelOutOfRange(Language language, int n) {
 }
 
 PromptMessage channelOutOfRangeMessage(Language language, int n) {
-    return {PromptIcon::Warning, titles::kPromptLower.str(language), channelOutOfRange(language, n)};
+    return {PromptIcon::Warning, titles::kPromptLower.str(language),
+            channelOutOfRange(language, n)};
 }
 
 }  // namespace tarvo::link::texts

@@ -43,7 +43,7 @@ struct SlotInfo {
 // link (so the virtual radio, or a user, can put any device on any slot), else the n-th port
 // of the system (see orderSystemPorts).
 class PortSlots {
-  public:
+public:
     using Lister = std::function<std::vector<SystemPort>()>;
 
     // The link folder: the user's runtime folder + "/tarvo-cps".
@@ -66,7 +66,7 @@ class PortSlots {
     // How to get access to serial ports (Linux: membership of the dialout group).
     static QString accessHint(Language language);
 
-  private:
+private:
     QString linkFolder_;
     Lister lister_;
 };

@@ -17,7 +17,7 @@ namespace tarvo::link {
 // buffer, and the output buffer when asked. The device is opened exclusively: a second
 // control cannot open it while the first holds it.
 class QtSerialPort : public SerialPort {
-  public:
+public:
     explicit QtSerialPort(PortSlots portSlots = PortSlots());
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
@@ -40,7 +40,7 @@ class QtSerialPort : public SerialPort {
     // The device currently (or last) opened.
     const QString& device() const { return device_; }
 
-  private:
+private:
     bool openAs(const QString& name, const QString& device, const PortOpenOptions& options);
     void failed(const QString& name, const QString& reason);
 
@@ -53,11 +53,11 @@ class QtSerialPort : public SerialPort {
 
 // Makes port controls on real serial ports; slots resolve through `portSlots`.
 class QtPortFactory : public PortFactory {
-  public:
+public:
     explicit QtPortFactory(PortSlots portSlots = PortSlots()) : portSlots_(std::move(portSlots)) {}
     std::unique_ptr<SerialPort> createPort() override;
 
-  private:
+private:
     PortSlots portSlots_;
 };
 

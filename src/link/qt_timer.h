@@ -11,7 +11,7 @@ namespace tarvo::link {
 
 // An exchange timer on the event loop: a repeating, precise QTimer.
 class QtTimer : public Timer {
-  public:
+public:
     QtTimer();
     QtTimer(const QtTimer&) = delete;
     QtTimer& operator=(const QtTimer&) = delete;
@@ -21,13 +21,13 @@ class QtTimer : public Timer {
     bool isActive() const override;
     void setHandler(std::function<void()> handler) override;
 
-  private:
+private:
     QTimer timer_;
     std::function<void()> handler_;
 };
 
 class QtTimerFactory : public TimerFactory {
-  public:
+public:
     std::unique_ptr<Timer> createTimer() override;
 };
 

@@ -31,7 +31,9 @@ public:
 };
 
 VirtualClock::VirtualClock() : alive_(std::make_shared<bool>(true)) {}
-VirtualClock::~VirtualClock() { *alive_ = false; }
+VirtualClock::~VirtualClock() {
+    *alive_ = false;
+}
 
 std::unique_ptr<Timer> VirtualClock::createTimer() {
     return std::make_unique<VirtualTimer>(*this, alive_);

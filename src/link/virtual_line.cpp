@@ -48,7 +48,9 @@ public:
         return b;
     }
     void clearInput() override { input_.clear(); }
-    void setReceiveHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
+    void setReceiveHandler(std::function<void()> handler) override {
+        handler_ = std::move(handler);
+    }
     std::string lastError() const override { return error_; }
 
     void arrive(std::uint8_t byte) {
@@ -70,21 +72,35 @@ private:
     bool open_ = false;
 };
 
-VirtualLine::VirtualLine(VirtualClock& clock) : clock_(clock), alive_(std::make_shared<bool>(true)) {}
+VirtualLine::VirtualLine(VirtualClock& clock)
+    : clock_(clock), alive_(std::make_shared<bool>(true)) {}
 
 VirtualLine::~VirtualLine() {
-    for (auto& [n, s] : slots_) s.holder = nullptr;
+    for (auto& [n, s] : slots_)
+        s.holder = nullptr;
     *alive_ = false;
 }
 
-void VirtualLine::attach(int slot, LineDevice* device) { this->slot(slot).device = device; }
-void VirtualLine::setPresent(int slot, bool present) { this->slot(slot).present = present; }
+void VirtualLine::attach(int slot, LineDevice* device) {
+    this->slot(slot).device = device;
+}
+void VirtualLine::setPresent(int slot, bool present) {
+    this->slot(slot).present = present;
+}
 
-std::unique_ptr<SerialPort> VirtualLine::createPort() { return std::make_unique<Port>(*this, alive_); }
+std::unique_ptr<SerialPort> VirtualLine::createPort() {
+    return std::make_unique<Port>(*this, alive_);
+}
 
-const std::vector<std::uint8_t>& VirtualLine::written(int slot) { return this->slot(slot).written; }
-int VirtualLine::opens(int slot) { return this->slot(slot).opens; }
-bool VirtualLine::held(int slot) { return this->slot(slot).holder != nullptr; }
+const std::vector<std::uint8_t>& VirtualLine::written(int slot) {
+    return this->slot(slot).written;
+}
+int VirtualLine::opens(int slot) {
+    return this->slot(slot).opens;
+}
+bool VirtualLine::held(int slot) {
+    return this->slot(slot).holder != nullptr;
+}
 
 void VirtualLine::fromApplication(int n, std::uint8_t byte) {
     Slot& s = slot(n);

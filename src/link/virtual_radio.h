@@ -54,7 +54,7 @@ struct RadioFaults {
 // It listens for the wake-up sequence, answers it with the identity, answers read requests
 // from its 64 KiB memory and stores write frames, acknowledging each.
 class VirtualRadio : public LineDevice {
-  public:
+public:
     struct Event {
         enum class Kind { WakeUp, ReadRequest, WriteFrame };
         Kind kind;
@@ -99,7 +99,7 @@ class VirtualRadio : public LineDevice {
     // Called with one line for every frame received and sent.
     std::function<void(const std::string&)> trace;
 
-  private:
+private:
     enum class State { Command, ReadRequest, WriteFrame };
 
     void wakeUp();

@@ -11,7 +11,8 @@ namespace {
 constexpr Bilingual kReadDone{"从对讲机中读取数据完毕 ！",
                               "Complete reading data from the transceiver."};
 constexpr Bilingual kReadOk{"数据读出正常 ！", "Read Data is Ok ！"};
-constexpr Bilingual kWriteDone{"向对讲机写入数据完毕 ！", "Complete writing the data to transceiver."};
+constexpr Bilingual kWriteDone{"向对讲机写入数据完毕 ！",
+                               "Complete writing the data to transceiver."};
 constexpr Bilingual kWriteOk{"参数写入完毕 ！", "Data Writed ！"};
 
 // The whole read keeps answers 2..198: frames 0..196, blocks 0..787.
@@ -77,7 +78,9 @@ void WholeRadioTransfer::showLabel(std::string label) {
     if (changed) changed();
 }
 
-void WholeRadioTransfer::reportPortError() { state_.show(texts::kPortErrorLongMessage); }
+void WholeRadioTransfer::reportPortError() {
+    state_.show(texts::kPortErrorLongMessage);
+}
 
 void WholeRadioTransfer::end(bool succeeded) {
     if (finished) finished(succeeded);

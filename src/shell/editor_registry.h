@@ -22,7 +22,7 @@ using EditorFactory = std::function<QWidget*(const EditorContext&)>;
 // The editors that exist, and their open windows: one instance of each, as a child window in
 // the main window's MDI area. An editor without a factory cannot be opened.
 class EditorRegistry {
-  public:
+public:
     EditorRegistry(QMdiArea& area, const EditorContext& context) : area_(area), context_(context) {}
 
     void add(EditorId id, EditorFactory factory);
@@ -35,7 +35,7 @@ class EditorRegistry {
     // The open instance, or nullptr.
     QWidget* current(EditorId id) const;
 
-  private:
+private:
     QMdiSubWindow* openWindow(EditorId id) const;
 
     QMdiArea& area_;

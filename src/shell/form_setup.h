@@ -22,20 +22,20 @@ class MainWindow;
 // computer, and the buttons `Command_ok` and `Command1`.
 class Form_setup : public QDialog {
     Q_OBJECT
-  public:
+public:
     Form_setup(AppState& state, MainWindow& main, const link::PortSlots& portSlots);
 
     // Captions in the current language, size and place over the main window, show, and select
     // the current port.
     void Form_Load();
 
-  public slots:
+public slots:
     // Takes the chosen port, empties the status values and polls the radio on it; when the
     // port cannot be opened, the message, and the dialog stays.
     void Command_ok_Click();
     void Command1_Click();
 
-  private:
+private:
     AppState& state_;
     MainWindow& main_;
     const link::PortSlots& slots_;

@@ -32,7 +32,7 @@ namespace {
 // A status bar panel: its width is a share of the screen width, set once at start-up. It asks
 // for that width and gives way when the bar is narrower, so it never widens the window.
 class StatusPanel : public QLabel {
-  public:
+public:
     using QLabel::QLabel;
     void setPanelWidth(int width) {
         width_ = width;
@@ -41,7 +41,7 @@ class StatusPanel : public QLabel {
     QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
-  private:
+private:
     int width_ = 0;
 };
 

@@ -41,7 +41,7 @@ class Form_setup;
 // window runs on real ports or on a virtual line alike.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     MainWindow(AppState& state, link::LinkServices& link,
                link::PortSlots portSlots = link::PortSlots(), QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -70,11 +70,11 @@ class MainWindow : public QMainWindow {
     // Starts the identity poll: closes the port if it is open, 3 retries, wake-up.
     void startIdentityPoll();
 
-  signals:
+signals:
     // The start-up sequence has run.
     void loaded();
 
-  public slots:
+public slots:
     // The start-up sequence; runs once, when the window is first shown.
     void MDIForm_Load();
 
@@ -97,11 +97,11 @@ class MainWindow : public QMainWindow {
     // A toolbar button by its key; unknown keys do nothing.
     void Toolbar1_ButtonClick(const QString& key);
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

@@ -25,7 +25,8 @@ void applyGridFormat(QTableWidget* grid, const QString& format) {
     grid->setColumnCount(static_cast<int>(columns.size()));
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         auto* item = new QTableWidgetItem(columns[static_cast<std::size_t>(i)].header);
-        item->setData(Qt::UserRole, static_cast<int>(columns[static_cast<std::size_t>(i)].alignment));
+        item->setData(Qt::UserRole,
+                      static_cast<int>(columns[static_cast<std::size_t>(i)].alignment));
         grid->setHorizontalHeaderItem(i, item);
     }
 }

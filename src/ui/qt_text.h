@@ -12,7 +12,11 @@ namespace tarvo::ui {
 inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline QString qs(const Bilingual& text, Language language) { return qs(text.pick(language)); }
-inline std::string str(const QString& text) { return text.toStdString(); }
+inline QString qs(const Bilingual& text, Language language) {
+    return qs(text.pick(language));
+}
+inline std::string str(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace tarvo::ui

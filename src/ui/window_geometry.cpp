@@ -22,7 +22,8 @@ QRect mainClientArea(const QWidget* mainWindow) {
 
 QSize sizeFromMain(const QWidget* mainWindow, double widthDivisor, double heightDivisor) {
     const QSize s = mainWindow != nullptr ? mainWindow->size() : QSize(1024, 768);
-    return {static_cast<int>(s.width() / widthDivisor), static_cast<int>(s.height() / heightDivisor)};
+    return {static_cast<int>(s.width() / widthDivisor),
+            static_cast<int>(s.height() / heightDivisor)};
 }
 
 QRect centredInMain(const QWidget* mainWindow, QSize size, bool global) {

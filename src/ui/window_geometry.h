@@ -9,7 +9,9 @@ namespace tarvo::ui {
 
 // Screen sizes in twips, as the sizing rules count them: 15 twips a pixel.
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+inline constexpr int twipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 // The inner (client) area of the main window that windows are sized and centred against:
 // the MDI area when the main window has one, else the main window itself.

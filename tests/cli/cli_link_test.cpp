@@ -51,7 +51,8 @@ TEST(CliLink, ReadWritesTheFileOnlyAfterACompletedRead) {
         RadioImage loaded;
         ASSERT_FALSE(files::loadImageFile(dir.file("radio.dat"), loaded));
         const RadioImage radio = f.radio.image();
-        for (int b = 0; b <= 787; ++b) EXPECT_EQ(loaded.block(b), radio.block(b)) << b;
+        for (int b = 0; b <= 787; ++b)
+            EXPECT_EQ(loaded.block(b), radio.block(b)) << b;
         EXPECT_NE(f.err.str().find("99% 正在读取 200 数据块"), std::string::npos);
     }
     {
@@ -74,7 +75,8 @@ TEST(CliLink, WriteSendsTheFileToTheRadio) {
     CliFixture f;
     EXPECT_EQ(f.run(startWrite(f.state, f.services, dir.file("in.dat"), f.streams)), 0);
     const RadioImage radio = f.radio.image();
-    for (int b = 0; b <= 783; ++b) EXPECT_EQ(radio.block(b), image.block(b)) << b;
+    for (int b = 0; b <= 783; ++b)
+        EXPECT_EQ(radio.block(b), image.block(b)) << b;
 }
 
 TEST(CliLink, WriteRefusesAChannelOutsideTheRadiosLimits) {

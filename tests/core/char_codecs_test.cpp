@@ -36,7 +36,8 @@ TEST(MessageCodec, KeepsTheRadioCharacterSet) {
         {U'0', 0x30}, {U'Z', 0x5A}, {U'q', 0x51}, {U'+', 0x2B},
         {U'-', 0x2D}, {U' ', 0x20}, {U'!', 0x0B}, {U'中', 0x0B},
     };
-    for (const auto& [c, b] : toByte) EXPECT_EQ(Msg_CharToByte(c), b);
+    for (const auto& [c, b] : toByte)
+        EXPECT_EQ(Msg_CharToByte(c), b);
     EXPECT_EQ(Msg_ByteToChar(0x41), "A");
     EXPECT_EQ(Msg_ByteToChar(0x20), " ");
     EXPECT_EQ(Msg_ByteToChar(0x71), "");

@@ -31,11 +31,11 @@ TEST(FiveToneTables, HoldFrequencyAndTruncatedPeriodCount) {
     RadioImage image;
     buildToneTables(image);
     const TableCase cases[] = {
-        {0, 0, 1981, 1163},   // CCIR1 digit 0
-        {3, 0, 2400, 959},    // ZVEI1 digit 0
-        {11, 0, 979, 2351},   // EURO digit 0: 0x03D3, 0x092F
-        {14, 0, 657, 3504},   // MODAT digit 0
-        {5, 11, 0, 0},        // ZVEI3 has no tone for B
+        {0, 0, 1981, 1163},  // CCIR1 digit 0
+        {3, 0, 2400, 959},   // ZVEI1 digit 0
+        {11, 0, 979, 2351},  // EURO digit 0: 0x03D3, 0x092F
+        {14, 0, 657, 3504},  // MODAT digit 0
+        {5, 11, 0, 0},       // ZVEI3 has no tone for B
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.standard * 100 + c.digit);
@@ -48,13 +48,15 @@ TEST(FiveToneTables, HoldFrequencyAndTruncatedPeriodCount) {
 
 TEST(FiveToneTables, RebuildIsIdenticalAndLeavesEachTablesLastBlock) {
     RadioImage image;
-    for (int b : {527, 543, 559, 575}) image.fillBlock(b, 0x5A);
+    for (int b : {527, 543, 559, 575})
+        image.fillBlock(b, 0x5A);
     buildToneTables(image);
     const RadioImage once = image;
     buildToneTables(image);
     EXPECT_EQ(image, once);
     for (int b : {527, 543, 559, 575}) {
-        for (int j = 0; j < 16; ++j) EXPECT_EQ(image.get(b, j), 0x5A);
+        for (int j = 0; j < 16; ++j)
+            EXPECT_EQ(image.get(b, j), 0x5A);
     }
     EXPECT_EQ(image.get(511, 0), 0xFF);
     EXPECT_EQ(image.get(576, 0), 0xFF);

@@ -49,9 +49,7 @@ TEST(FreqCodec, SnapRoundsDownToTheNearerGridAndTiesGoToTwoPointFive) {
         {145126.0, 145125.0},    // both grids 1 kHz below: 2.5 kHz wins the tie
         {145131.25, 145131.25},  // on the 6.25 kHz grid
         {145129.9, 145127.5},    // 2.5 kHz grid nearer below
-        {145000.0, 145000.0},
-        {145006.25, 145006.25},
-        {145003.0, 145002.5},
+        {145000.0, 145000.0},   {145006.25, 145006.25}, {145003.0, 145002.5},
     };
     for (const auto& [in, out] : cases) {
         SCOPED_TRACE(in);

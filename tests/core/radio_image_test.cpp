@@ -77,7 +77,8 @@ std::vector<std::uint8_t> answerBytes(int stray, bool header = true) {
     std::vector<std::uint8_t> v(static_cast<std::size_t>(stray), 0x33);
     const std::uint8_t first = header ? 0x58 : 0x00;
     v.insert(v.end(), {first, 0x00, 0x40, 0x40});
-    for (int i = 0; i < 64; ++i) v.push_back(static_cast<std::uint8_t>(0x10 + i));
+    for (int i = 0; i < 64; ++i)
+        v.push_back(static_cast<std::uint8_t>(0x10 + i));
     v.push_back(0xEE);
     return v;
 }
@@ -87,9 +88,9 @@ TEST(ReadFrameBuffer, LocatesTheDataOnlyWithinTheBytesReceived) {
         const char* what;
         int stray;
         bool header;
-        int start;          // expected data start
+        int start;  // expected data start
         bool copyable;
-        std::uint8_t first; // expected first data byte when copyable
+        std::uint8_t first;  // expected first data byte when copyable
     };
     const Case cases[] = {
         {"header first", 0, true, 5, true, 0x10},

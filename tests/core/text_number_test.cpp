@@ -7,11 +7,14 @@ namespace {
 
 TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
     const std::pair<const char*, double> cases[] = {
-        {"145.125", 145.125}, {"  136", 136.0},  {"174.5MHz", 174.5}, {"", 0.0},
-        {"abc", 0.0},         {".5", 0.5},       {"-12.5", -12.5},    {"99.", 99.0},
+        {"145.125", 145.125}, {"  136", 136.0},
+        {"174.5MHz", 174.5},  {"", 0.0},
+        {"abc", 0.0},         {".5", 0.5},
+        {"-12.5", -12.5},     {"99.", 99.0},
         {"1 2", 1.0},         {"88.123456", 88.123456},
     };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
 }
 
 TEST(ShortestDecimal, HidesBinaryRounding) {

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<int> blockBytes(const RadioImage& image, int block) {
     std::vector<int> v;
-    for (int j = 0; j < 16; ++j) v.push_back(image.get(block, j));
+    for (int j = 0; j < 16; ++j)
+        v.push_back(image.get(block, j));
     return v;
 }
 
@@ -68,20 +69,22 @@ TEST_F(FactoryImage, ProgramsTheFactoryChannels) {
     EXPECT_EQ(row6[channels::kColRxTone], "D754I");
     EXPECT_EQ(row6[channels::kColTxTone], "D754I");
     EXPECT_EQ(channels::decodeChannel(image, 199)[channels::kColRxFreq], "480.62500");
-    for (int c = 7; c <= 198; ++c) EXPECT_TRUE(channels::isEmptyChannel(image, c)) << c;
+    for (int c = 7; c <= 198; ++c)
+        EXPECT_TRUE(channels::isEmptyChannel(image, c)) << c;
     EXPECT_EQ(Chann_FreqCheck(image, state.bandLimits), kFreqCheckPassed);
 }
 
 TEST_F(FactoryImage, WritesTheOptionArea) {
     const auto& image = state.image;
     const std::pair<int, int> listDefaults[] = {
-        {0, 1},   {2, 5},   {5, 5},   {6, 10},  {8, 0},   {9, 1},  {14, 3}, {15, 0},
-        {16, 0},  {17, 0},  {18, 0},  {19, 0},  {22, 0},  {23, 10}, {25, 1}, {26, 199},
-        {27, 5},  {29, 0},  {30, 1},  {31, 0},  {32, 2},  {33, 3}, {34, 1}, {35, 2},
-        {41, 0},  {42, 0},  {43, 0},  {1, 2},   {4, 0},   {28, 0}, {45, 0}, {131, 0},
+        {0, 1},    {2, 5},   {5, 5},   {6, 10},  {8, 0},      {9, 1},      {14, 3},     {15, 0},
+        {16, 0},   {17, 0},  {18, 0},  {19, 0},  {22, 0},     {23, 10},    {25, 1},     {26, 199},
+        {27, 5},   {29, 0},  {30, 1},  {31, 0},  {32, 2},     {33, 3},     {34, 1},     {35, 2},
+        {41, 0},   {42, 0},  {43, 0},  {1, 2},   {4, 0},      {28, 0},     {45, 0},     {131, 0},
         {132, 31}, {133, 1}, {134, 0}, {191, 0}, {204, 0xFF}, {207, 0xFF}, {213, 0xFF},
     };
-    for (const auto& [offset, value] : listDefaults) EXPECT_EQ(option(image, offset), value) << offset;
+    for (const auto& [offset, value] : listDefaults)
+        EXPECT_EQ(option(image, offset), value) << offset;
     // Power-on message, ANI and PTT-ID codes.
     EXPECT_EQ(blockBytes(image, 236), (std::vector<int>{'W', 'E', 'L', 'C', 'O', 'M', 'K', 'R', '4',
                                                         '4', '7', '0', 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -110,7 +113,8 @@ TEST(OptionDefaults, TheButtonKeepsSettingsWithoutADefault) {
     for (int offset : {4, 16, 17, 18, 28, 41, 45, 131, 134, 191}) {
         EXPECT_EQ(option(image, offset), 0x33) << offset;
     }
-    for (int offset : {204, 205, 206, 207}) EXPECT_EQ(option(image, offset), 0xFF);
+    for (int offset : {204, 205, 206, 207})
+        EXPECT_EQ(option(image, offset), 0xFF);
     EXPECT_EQ(option(image, 2), 5);
     EXPECT_EQ(image.get(241, 12), 0x33);  // VFO settings bytes 12-15 unchanged
 }
@@ -145,9 +149,8 @@ TEST_F(FactoryImage, WritesTheFmPresets) {
 
 TEST_F(FactoryImage, WritesTheDtmfRegion) {
     const auto& image = state.image;
-    EXPECT_EQ(blockBytes(image, 656),
-              (std::vector<int>{2, 10, 2, 10, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(blockBytes(image, 656), (std::vector<int>{2, 10, 2, 10, 2, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(blockBytes(image, 657), std::vector<int>(16, 0xFF));
     EXPECT_EQ(image.get(671, 0), 3);
     EXPECT_EQ(image.get(671, 1), 3);
@@ -161,7 +164,8 @@ TEST_F(FactoryImage, WritesTheDtmfRegion) {
         return n;
     };
     EXPECT_EQ(codeLength(670), 5);
-    for (int block = 672; block <= 677; ++block) EXPECT_EQ(codeLength(block), 3) << block;
+    for (int block = 672; block <= 677; ++block)
+        EXPECT_EQ(codeLength(block), 3) << block;
     EXPECT_EQ(codeLength(685), 5);
     EXPECT_EQ(codeLength(686), 5);
     EXPECT_EQ(blockBytes(image, 687), (std::vector<int>{1, 31, 3, 0, 11, 12, 4, 79, 0xFF, 0xFF,
@@ -177,10 +181,10 @@ TEST_F(FactoryImage, WritesTheTwoToneRegion) {
     EXPECT_EQ(blockBytes(image, 723), std::vector<int>(16, 0xFF));  // code 4 empty
     EXPECT_EQ(image.get(735, 0), 60);
     EXPECT_EQ(image.get(735, 2), 30);
-    EXPECT_EQ(blockBytes(image, 736), (std::vector<int>{0, 1, 1, 4, 2, 2, 8, 3, 3, 9, 0, 4, 0xFF,
-                                                        0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(blockBytes(image, 750), (std::vector<int>{9, 0, 4, 8, 3, 3, 4, 2, 2, 0, 1, 1, 0xFF,
-                                                        0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(blockBytes(image, 736),
+              (std::vector<int>{0, 1, 1, 4, 2, 2, 8, 3, 3, 9, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(blockBytes(image, 750),
+              (std::vector<int>{9, 0, 4, 8, 3, 3, 4, 2, 2, 0, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
     // Decode code 1, tone A 1981 Hz with its rounded period count 1163.
     EXPECT_EQ(image.getWordLE(752, 0), 1981);
     EXPECT_EQ(image.getWordLE(752, 8), 1163);
@@ -190,18 +194,19 @@ TEST_F(FactoryImage, WritesTheTwoToneRegion) {
 
 TEST(TwoTonePeriod, IsRounded) {
     const std::pair<double, int> cases[] = {{1000, 2304}, {1981, 1163}, {300, 7680}, {3000, 768}};
-    for (const auto& [hz, count] : cases) EXPECT_EQ(signalling::twoTonePeriodCount(hz), count) << hz;
+    for (const auto& [hz, count] : cases)
+        EXPECT_EQ(signalling::twoTonePeriodCount(hz), count) << hz;
 }
 
 TEST_F(FactoryImage, WritesTheFiveToneRegion) {
     const auto& image = state.image;
-    EXPECT_EQ(blockBytes(image, 592), (std::vector<int>{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8,
-                                                        9, 0}));
-    EXPECT_EQ(blockBytes(image, 606), (std::vector<int>{2, 3, 4, 5, 6, 4, 5, 6, 7, 8, 6, 7, 8, 9,
-                                                        0, 14}));
+    EXPECT_EQ(blockBytes(image, 592),
+              (std::vector<int>{1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0}));
+    EXPECT_EQ(blockBytes(image, 606),
+              (std::vector<int>{2, 3, 4, 5, 6, 4, 5, 6, 7, 8, 6, 7, 8, 9, 0, 14}));
     EXPECT_EQ(blockBytes(image, 600), std::vector<int>(16, 0xFF));
-    EXPECT_EQ(blockBytes(image, 607), (std::vector<int>{20, 20, 20, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0,
-                                                        1, 6, 59, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(blockBytes(image, 607), (std::vector<int>{20, 20, 20, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 1,
+                                                        6, 59, 0xFF, 0xFF, 0xFF, 0xFF}));
     const std::pair<int, int> periods[] = {{0, 8}, {1, 5}, {9, 2}, {10, 1}, {11, 8}, {14, 2}};
     for (const auto& [standard, period] : periods) {
         EXPECT_EQ(image.get(576 + standard, 0), period) << standard;

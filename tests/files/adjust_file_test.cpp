@@ -15,7 +15,8 @@ TEST(AdjustFile, HoldsSixteenLinesOfSixteenNumbers) {
     EXPECT_EQ(text.substr(0, text.find("\r\n") + 2),
               " 12  13  13  13  13  13  14  15  15  15  15  15  15  15  15  15 \r\n");
     int lines = 0;
-    for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+    for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2)
+        ++lines;
     EXPECT_EQ(lines, 16);
 }
 
@@ -26,11 +27,12 @@ TEST(AdjustFile, RoundTripTouchesOnlyTheFileCells) {
     ASSERT_FALSE(saveAdjustFile(table, dir.file("cal.adj")));
 
     AlignmentTable loaded{};
-    loaded[9][16] = 42;   // column 16 is not in the file
-    loaded[20][0] = 7;    // nor are rows above 15
+    loaded[9][16] = 42;  // column 16 is not in the file
+    loaded[20][0] = 7;   // nor are rows above 15
     ASSERT_FALSE(loadAdjustFile(dir.file("cal.adj"), loaded));
     for (int i = 0; i < 16; ++i) {
-        for (int j = 0; j < 16; ++j) EXPECT_EQ(loaded[i][j], table[i][j]);
+        for (int j = 0; j < 16; ++j)
+            EXPECT_EQ(loaded[i][j], table[i][j]);
     }
     EXPECT_EQ(loaded[9][16], 42);
     EXPECT_EQ(loaded[20][0], 7);

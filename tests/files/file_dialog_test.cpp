@@ -49,7 +49,7 @@ RadioImage patterned() {
 
 // The application's dialogs over one state, a main window and a temporary folder.
 class FileDialogTest : public ::testing::Test {
-  protected:
+protected:
     FileDialogTest() { main.resize(1000, 800); }
 
     // A fresh dialog showing the temporary folder.

@@ -13,7 +13,8 @@ namespace {
 RadioImage patterned() {
     RadioImage image;
     for (int b = 0; b < RadioImage::kBlocks; ++b) {
-        for (int j = 0; j < 16; ++j) image.set(b, j, static_cast<std::uint8_t>((b * 7 + j * 13) & 0xFF));
+        for (int j = 0; j < 16; ++j)
+            image.set(b, j, static_cast<std::uint8_t>((b * 7 + j * 13) & 0xFF));
     }
     return image;
 }
@@ -21,8 +22,7 @@ RadioImage patterned() {
 TEST(ImageFile, FactoryImageFirstLineIsAsDocumented) {
     const std::string text = formatImageFile(factoryImage());
     const std::string first = text.substr(0, text.find("\r\n") + 2);
-    EXPECT_EQ(first,
-              " 0  0  0  0  37  80  21  0  37  80  21  158  2  158  2  0  0  0  4 \r\n");
+    EXPECT_EQ(first, " 0  0  0  0  37  80  21  0  37  80  21  158  2  158  2  0  0  0  4 \r\n");
 }
 
 TEST(ImageFile, HasOneLineOfNineteenNumbersPerBlock) {
@@ -32,7 +32,8 @@ TEST(ImageFile, HasOneLineOfNineteenNumbersPerBlock) {
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
         std::istringstream line(text.substr(start, end - start));
         int numbers = 0;
-        for (unsigned v; line >> v;) ++numbers;
+        for (unsigned v; line >> v;)
+            ++numbers;
         EXPECT_EQ(numbers, 19);
         ++lines;
     }
@@ -67,9 +68,11 @@ TEST(ImageFile, ReaderIsTolerant) {
         {"commas", commas},
         {"wrong header numbers", wrongHeaders},
         {"anything after the last number", trailing},
-        {"bare LF line ends", [&] {
+        {"bare LF line ends",
+         [&] {
              std::string s;
-             for (char c : text) if (c != '\r') s += c;
+             for (char c : text)
+                 if (c != '\r') s += c;
              return s;
          }()},
     };

@@ -20,7 +20,7 @@ using tarvo::test::warning;
 
 // The radio fixture with a main window that the dialogs belong to.
 class CommDialogTest : public ::testing::Test, public test::RadioFixture {
-  protected:
+protected:
     CommDialogTest() { main.resize(1000, 800); }
 
     template <class D>

@@ -137,7 +137,8 @@ TEST(ExchangeEngine, AnAcknowledgeBeforeTheFrameIsSentIsIgnored) {
 
 TEST(ExchangeEngine, WriteFramesCarryTheBlocksFromTheBase) {
     LinkFixture f;
-    for (int b = 720; b < 723; ++b) f.state.image.fillBlock(b, static_cast<std::uint8_t>(b - 700));
+    for (int b = 720; b < 723; ++b)
+        f.state.image.fillBlock(b, static_cast<std::uint8_t>(b - 700));
     ExchangeEngine engine(f.state, f.services);
     Outcome o;
     observe(engine, o, f.clock);
@@ -191,7 +192,8 @@ TEST(ExchangeEngine, ByteAfterTheLastAnswerDoesNotStandBeforeTheNextHeader) {
         request.push_back(b);
         if (request.size() == 4 && request[0] == kReadCommand) {
             std::vector<std::uint8_t> answer = {kDataHeader, request[1], request[2], kReadLength};
-            for (int i = 0; i < 64; ++i) answer.push_back(static_cast<std::uint8_t>(i));
+            for (int i = 0; i < 64; ++i)
+                answer.push_back(static_cast<std::uint8_t>(i));
             answer.push_back(kDataHeader);
             f.reply(answer);
         }

@@ -29,7 +29,8 @@ inline std::vector<std::uint8_t> identityAnswer(int aLow = 136, int aHigh = 174,
     digits(7, bLow);
     digits(10, bHigh);
     const std::string text = "QTRVTV8800010203....AB1234CD5678EF90";
-    for (std::size_t i = 0; i < text.size(); ++i) v[13 + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        v[13 + i] = static_cast<std::uint8_t>(text[i]);
     v[49] = 0x55;
     return v;
 }

@@ -31,7 +31,8 @@ struct RadioFixture {
 
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
-        for (const auto& m : prompt.messages) texts.push_back(m.text);
+        for (const auto& m : prompt.messages)
+            texts.push_back(m.text);
         return texts;
     }
 };

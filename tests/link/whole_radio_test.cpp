@@ -68,7 +68,8 @@ TEST(WholeRadioRead, AnswerWithOneStrayByteIsCopiedWhole) {
     read.read();
     ASSERT_TRUE(f.clock.runUntil([&] { return done; }, 120'000));
     const RadioImage radioImage = f.radio.image();
-    for (int b = 0; b <= 787; ++b) EXPECT_EQ(f.state.image.block(b), radioImage.block(b)) << b;
+    for (int b = 0; b <= 787; ++b)
+        EXPECT_EQ(f.state.image.block(b), radioImage.block(b)) << b;
 }
 
 struct FaultCase {
@@ -178,7 +179,8 @@ TEST(WholeRadioWrite, SendsBlocksZeroTo783InOrder) {
     RadioFixture f;
     f.state.image = factoryImage();
     // Blocks 784..787 are read by a whole read but never written back.
-    for (int b = 784; b <= 787; ++b) f.state.image.fillBlock(b, 0x42);
+    for (int b = 784; b <= 787; ++b)
+        f.state.image.fillBlock(b, 0x42);
     f.state.image.fillBlock(512, 0x00);  // the 5-tone tables are rebuilt before sending
     WholeRadioWrite write(f.state, f.services);
     std::vector<int> percents;
@@ -193,9 +195,11 @@ TEST(WholeRadioWrite, SendsBlocksZeroTo783InOrder) {
     EXPECT_EQ(frames.front(), 0x0000);
     EXPECT_EQ(frames.back(), 0x30F0);
     const RadioImage radioImage = f.radio.image();
-    for (int b = 0; b <= 783; ++b) EXPECT_EQ(radioImage.block(b), f.state.image.block(b)) << b;
+    for (int b = 0; b <= 783; ++b)
+        EXPECT_EQ(radioImage.block(b), f.state.image.block(b)) << b;
     EXPECT_EQ(radioImage.get(512, 0), 1981 & 0xFF);
-    for (int b = 784; b <= 787; ++b) EXPECT_EQ(radioImage.get(b, 0), 0xFF);
+    for (int b = 784; b <= 787; ++b)
+        EXPECT_EQ(radioImage.get(b, 0), 0xFF);
     EXPECT_EQ(write.view().percent, 99);
     EXPECT_EQ(write.view().label, "参数写入完毕 ！");
     EXPECT_EQ(f.messages(), std::vector<std::string>{"向对讲机写入数据完毕 ！"});
@@ -203,7 +207,8 @@ TEST(WholeRadioWrite, SendsBlocksZeroTo783InOrder) {
     const auto& w = f.line.written(1);
     const std::vector<std::uint8_t> firstFrame(w.begin() + 8, w.begin() + 8 + 21);
     std::vector<std::uint8_t> expected = {0x06, 0x58, 0x00, 0x00, 0x10};
-    for (int j = 0; j < 16; ++j) expected.push_back(f.state.image.get(0, j));
+    for (int j = 0; j < 16; ++j)
+        expected.push_back(f.state.image.get(0, j));
     EXPECT_EQ(firstFrame, expected);
 }
 

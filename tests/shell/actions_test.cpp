@@ -18,10 +18,10 @@ namespace {
 
 // A stand-in editor window: it may refuse to close, as a busy editor does.
 class FakeEditor : public QWidget {
-  public:
+public:
     bool refuseClose = false;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override {
         if (refuseClose) {
             event->ignore();
@@ -32,7 +32,7 @@ class FakeEditor : public QWidget {
 };
 
 class ActionsTest : public ::testing::Test, public ShellFixture {
-  protected:
+protected:
     ActionsTest() { radioOn(8); }
 
     void registerFake(EditorId id, const char* name) {

@@ -13,7 +13,7 @@ namespace tarvo::shell::test {
 namespace {
 
 class LanguageTest : public ::testing::Test, public ShellFixture {
-  protected:
+protected:
     LanguageTest() {
         radioOn(8);
         load();

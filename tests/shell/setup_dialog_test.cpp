@@ -14,7 +14,7 @@ namespace tarvo::shell::test {
 namespace {
 
 class SetupDialogTest : public ::testing::Test, public ShellFixture {
-  protected:
+protected:
     SetupDialogTest() {
         radioOn(8);
         load();

@@ -16,7 +16,7 @@ namespace tarvo::sim {
 // The simulator keeps the terminal end that the application opens open itself, so that the
 // application can close the port and open it again between exchanges.
 class PtyRadio {
-  public:
+public:
     // Ten bits at 9600 baud.
     static constexpr std::int64_t kByteNanos = 1'041'667;
 
@@ -38,7 +38,7 @@ class PtyRadio {
     // Milliseconds since the simulator was made, for traces.
     double elapsedMs() const;
 
-  private:
+private:
     struct Timed {
         std::int64_t due;  // nanoseconds on the simulator's clock
         std::uint8_t byte;

@@ -8,7 +8,7 @@ namespace tarvo::sim {
 // "comN" in the application's link folder (see link::PortSlots), made with the folder if
 // needed (private to the user) and removed again if it still points to the device.
 class SlotLink {
-  public:
+public:
     SlotLink() = default;
     ~SlotLink();
     SlotLink(const SlotLink&) = delete;
@@ -21,7 +21,7 @@ class SlotLink {
               std::string& note);
     const std::string& path() const { return path_; }
 
-  private:
+private:
     std::string path_;
     std::string device_;
 };

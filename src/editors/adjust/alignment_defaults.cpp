@@ -23,14 +23,16 @@ constexpr std::array<Row16, 10> kFactoryRows = {{
 AlignmentTable factoryAlignmentTable() {
     AlignmentTable table{};
     for (std::size_t r = 0; r < kFactoryRows.size(); ++r) {
-        for (std::size_t c = 0; c < 16; ++c) table[r][c] = kFactoryRows[r][c];
+        for (std::size_t c = 0; c < 16; ++c)
+            table[r][c] = kFactoryRows[r][c];
     }
     return table;
 }
 
 void copyFactoryToWorking(const AlignmentTable& factory, AlignmentTable& working) {
     for (std::size_t r = 0; r < 16; ++r) {
-        for (std::size_t c = 0; c < 16; ++c) working[r][c] = factory[r][c];
+        for (std::size_t c = 0; c < 16; ++c)
+            working[r][c] = factory[r][c];
     }
 }
 

@@ -20,8 +20,8 @@ struct FactoryChannel {
 };
 
 constexpr FactoryChannel kFactory[] = {
-    {0, "155.025", 67.0, 0},  {1, "136.1", 100.0, 0},  {2, "173.95", 127.3, 0},
-    {3, "400.025", 203.5, 0}, {4, "479.95", 0.0, 0},   {5, "436.5", 250.3, 0},
+    {0, "155.025", 67.0, 0},  {1, "136.1", 100.0, 0},   {2, "173.95", 127.3, 0},
+    {3, "400.025", 203.5, 0}, {4, "479.95", 0.0, 0},    {5, "436.5", 250.3, 0},
     {6, "155.5", 0.0, 210},   {199, "480.625", 0.0, 0},
 };
 
@@ -37,7 +37,8 @@ void writeTone(RadioImage& image, int block, int byte, std::uint16_t word) {
 }  // namespace
 
 void loadFactoryChannels(RadioImage& image) {
-    for (int c = 0; c < map::kChannelCount; ++c) image.fillBlock(map::kChannelFirstBlock + c, 0xFF);
+    for (int c = 0; c < map::kChannelCount; ++c)
+        image.fillBlock(map::kChannelFirstBlock + c, 0xFF);
     for (const FactoryChannel& f : kFactory) {
         const int block = map::kChannelFirstBlock + f.channel;
         image.setBlock(block, kBasePattern);

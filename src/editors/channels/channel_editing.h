@@ -26,7 +26,7 @@ using RadioNames = std::array<std::optional<std::string>, kRows>;
 // written into the image at once; messages go through the state's prompt service in the
 // language of the moment.
 class ChannelEditing {
-  public:
+public:
     enum class Focus { None, TextBox, List };
 
     explicit ChannelEditing(AppState& state);
@@ -90,7 +90,7 @@ class ChannelEditing {
 
     static bool isToneColumn(int c) { return c == kColRxTone || c == kColTxTone; }
 
-  private:
+private:
     void setCell(int r, int c, std::string text);
     void setRow(int r, RowCells cells);
     void hideEditors();

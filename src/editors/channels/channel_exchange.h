@@ -17,7 +17,7 @@ namespace tarvo::channels {
 // name frame k (from 0x1000 + 64 k), for k = 0..50, in that order (102 answers); a write sends
 // the record of channel c (block c) and then its name (block 256 + c), for c = 0..199.
 class ChannelExchange : public link::WholeRadioTransfer {
-  public:
+public:
     // A read asks for frames 0..50 of each region: floor(200 / 4 + 0.9) + 1.
     static constexpr int kReadFrameLimit = 51;
     static constexpr int kWriteFrameLimit = map::kChannelCount;
@@ -45,7 +45,7 @@ class ChannelExchange : public link::WholeRadioTransfer {
     const ReadFrameBuffer& channelAnswers() const { return channelAnswers_; }
     const ReadFrameBuffer& nameAnswers() const { return nameAnswers_; }
 
-  private:
+private:
     enum class Half { Channel, Name };
 
     std::optional<FrameAddress> nextRead(int& counter);

@@ -60,7 +60,7 @@ int keyAscii(const QKeyEvent* key) {
 // standard item painting (a text layout per cell) is most of the cost of showing a grid whose
 // every visible cell changed.
 class PlainCellDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {

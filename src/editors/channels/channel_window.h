@@ -24,7 +24,7 @@ namespace tarvo::channels {
 // image; the editing rules and the radio exchange live in ChannelEditing and ChannelExchange.
 class ChannelEditorWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit ChannelEditorWindow(const EditorContext& context);
     ~ChannelEditorWindow() override;
 
@@ -34,7 +34,7 @@ class ChannelEditorWindow : public QWidget {
     const ChannelEditing& editing() const { return editing_; }
     ChannelExchange& exchange() { return exchange_; }
 
-  public slots:
+public slots:
     void MSF_Chann_Click(int row, int column);
     void MSF_Chann_LeaveCell(int row, int column);
     void MSF_Chann_Scroll();
@@ -53,7 +53,7 @@ class ChannelEditorWindow : public QWidget {
     void Command_open_Click();
     void Command_close_Click();
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -61,7 +61,7 @@ class ChannelEditorWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     using Region = std::array<RadioImage::Block, 2 * kRows>;
 
     void buildControls();

@@ -7,13 +7,17 @@
 
 namespace tarvo::fm {
 
-int presetBlock(int preset) { return map::kFmFirstBlock - 1 + preset; }
+int presetBlock(int preset) {
+    return map::kFmFirstBlock - 1 + preset;
+}
 
 void Fm_Defaults(RadioImage& image) {
     for (int p = 1; p <= kPresets; ++p) {
         const int block = presetBlock(p);
-        for (int b = 0; b < 8; ++b) image.set(block, b, 0);
-        for (int b = 8; b < 16; ++b) image.set(block, b, 0xFF);
+        for (int b = 0; b < 8; ++b)
+            image.set(block, b, 0);
+        for (int b = 8; b < 16; ++b)
+            image.set(block, b, 0xFF);
     }
     for (const FactoryPreset& preset : kFactoryPresets) {
         const int block = presetBlock(preset.preset);

@@ -18,9 +18,9 @@ struct FactoryPreset {
 
 // The factory presets with their station labels (four or five upper-case letters).
 inline constexpr FactoryPreset kFactoryPresets[] = {
-    {1, 88.9, "NEWS"},   {2, 90.4, "JAZZ"},   {4, 92.3, "CLASS"}, {6, 95.5, "ROCK"},
-    {8, 96.9, "TALK"},   {10, 98.3, "MUSIC"}, {12, 103.9, "SPORT"}, {14, 100.7, "CITY"},
-    {16, 105.9, "TRAFF"},
+    {1, 88.9, "NEWS"},    {2, 90.4, "JAZZ"},   {4, 92.3, "CLASS"},
+    {6, 95.5, "ROCK"},    {8, 96.9, "TALK"},   {10, 98.3, "MUSIC"},
+    {12, 103.9, "SPORT"}, {14, 100.7, "CITY"}, {16, 105.9, "TRAFF"},
 };
 
 // Writes the factory presets into blocks 768..783; the other presets are empty.

@@ -9,8 +9,12 @@
 
 namespace tarvo::options {
 
-int optionBlock(int offset) { return map::kOptionFirstBlock + offset / 16; }
-int optionByte(int offset) { return offset % 16; }
+int optionBlock(int offset) {
+    return map::kOptionFirstBlock + offset / 16;
+}
+int optionByte(int offset) {
+    return offset % 16;
+}
 
 namespace {
 
@@ -21,13 +25,48 @@ void setOption(RadioImage& image, int offset, std::uint8_t value) {
 // Defaults of the list settings and of the reserved bytes that receive a value; the settings
 // at offsets 16, 17, 18 and 41 have none.
 constexpr std::pair<int, std::uint8_t> kDefaults[] = {
-    {0, 1},   {2, 5},   {5, 5},   {6, 10},  {8, 0},   {9, 1},   {14, 3},  {15, 0},
-    {19, 0},  {22, 0},  {23, 10}, {25, 1},  {26, 199}, {27, 5}, {29, 0},  {30, 1},
-    {31, 0},  {32, 2},  {33, 3},  {34, 1},  {35, 2},  {42, 0},  {43, 0},
+    {0, 1},
+    {2, 5},
+    {5, 5},
+    {6, 10},
+    {8, 0},
+    {9, 1},
+    {14, 3},
+    {15, 0},
+    {19, 0},
+    {22, 0},
+    {23, 10},
+    {25, 1},
+    {26, 199},
+    {27, 5},
+    {29, 0},
+    {30, 1},
+    {31, 0},
+    {32, 2},
+    {33, 3},
+    {34, 1},
+    {35, 2},
+    {42, 0},
+    {43, 0},
     // reserved bytes
-    {1, 2},   {3, 0},   {7, 0},   {10, 0},  {11, 0},  {12, 0},  {13, 0},  {20, 0},
-    {21, 0},  {24, 0},  {36, 0},  {37, 0},  {38, 0},  {39, 0},  {40, 0},  {44, 0},
-    {132, 31}, {133, 1},
+    {1, 2},
+    {3, 0},
+    {7, 0},
+    {10, 0},
+    {11, 0},
+    {12, 0},
+    {13, 0},
+    {20, 0},
+    {21, 0},
+    {24, 0},
+    {36, 0},
+    {37, 0},
+    {38, 0},
+    {39, 0},
+    {40, 0},
+    {44, 0},
+    {132, 31},
+    {133, 1},
 };
 
 void setText(RadioImage& image, int offset, std::string_view text) {
@@ -38,7 +77,8 @@ void setText(RadioImage& image, int offset, std::string_view text) {
 
 void setCodes(RadioImage& image, int offset, std::initializer_list<std::uint8_t> codes) {
     int k = offset;
-    for (std::uint8_t c : codes) setOption(image, k++, c);
+    for (std::uint8_t c : codes)
+        setOption(image, k++, c);
 }
 
 // Band A: 136.02500 MHz, offset digits 0 1 0 6 5 5; band B: 470.62500 MHz, 0 0 1 6 2 5.
@@ -51,10 +91,13 @@ constexpr std::array<std::uint8_t, 16> kBandBFrequency = {4, 7, 0, 6, 2, 5, 0, 0
 
 void Opt_Defaults(RadioImage& image, DefaultsMode mode) {
     if (mode == DefaultsMode::Startup) {
-        for (int k = 0; k <= 191; ++k) setOption(image, k, 0);
+        for (int k = 0; k <= 191; ++k)
+            setOption(image, k, 0);
     }
-    for (const auto& [offset, value] : kDefaults) setOption(image, offset, value);
-    for (int k = 192; k <= 255; ++k) setOption(image, k, 0xFF);
+    for (const auto& [offset, value] : kDefaults)
+        setOption(image, offset, value);
+    for (int k = 192; k <= 255; ++k)
+        setOption(image, k, 0xFF);
     setText(image, 192, "WELCOM");
     setText(image, 198, "KR4470");
     setCodes(image, 208, {8, 0, 8, 0, 8});

@@ -17,7 +17,8 @@ void storeDtmfCode(RadioImage& image, int block, std::string_view code) {
 }
 
 void dtmfDefaults(RadioImage& image) {
-    for (int b = map::kDtmfFirstBlock; b <= map::kDtmfLastBlock; ++b) image.fillBlock(b, 0xFF);
+    for (int b = map::kDtmfFirstBlock; b <= map::kDtmfLastBlock; ++b)
+        image.fillBlock(b, 0xFF);
     storeDtmfCode(image, kDtmfEncodeFirstBlock + 0, kDefaultGroup1);
     storeDtmfCode(image, kDtmfEncodeFirstBlock + 14, kDefaultGroup15);
     // On-time and off-time 80 ms each.
@@ -34,7 +35,8 @@ void dtmfDefaults(RadioImage& image) {
     // ID control on; master all five rights; vice inspection and monitor; receive and
     // transmit allowed; group call "*"; space "#"; processing delay 500 ms; reset 8000 ms.
     constexpr std::uint8_t kControl[] = {1, 31, 3, 0, 11, 12, 4, 79};
-    for (int i = 0; i < 8; ++i) image.set(kDtmfControlBlock, i, kControl[i]);
+    for (int i = 0; i < 8; ++i)
+        image.set(kDtmfControlBlock, i, kControl[i]);
 }
 
 }  // namespace tarvo::signalling

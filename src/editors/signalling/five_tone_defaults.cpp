@@ -10,12 +10,23 @@ void fiveToneStandardDefaults(RadioImage& image) {
     for (int s = 0; s < kFiveToneStandards; ++s) {
         std::uint8_t period = 5;  // 70 ms
         switch (s) {
-            case 0: period = 8; break;   // CCIR1 100 ms
-            case 9: period = 2; break;   // EEA 40 ms
-            case 10: period = 1; break;  // EIA 30 ms
-            case 11: period = 8; break;  // EURO 100 ms
-            case 14: period = 2; break;  // MODAT 40 ms
-            default: break;
+            case 0:
+                period = 8;
+                break;  // CCIR1 100 ms
+            case 9:
+                period = 2;
+                break;  // EEA 40 ms
+            case 10:
+                period = 1;
+                break;  // EIA 30 ms
+            case 11:
+                period = 8;
+                break;  // EURO 100 ms
+            case 14:
+                period = 2;
+                break;  // MODAT 40 ms
+            default:
+                break;
         }
         const int block = kFiveToneStandardFirstBlock + s;
         image.set(block, 0, period);
@@ -31,8 +42,7 @@ void fiveToneDefaults(RadioImage& image) {
         image.fillBlock(b, 0xFF);
     }
     // Code 1: 12345 34567 56789, standard CCIR1; code 15: 23456 45678 67890, standard MODAT.
-    image.setBlock(kFiveToneEncodeFirstBlock + 0,
-                   {1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0});
+    image.setBlock(kFiveToneEncodeFirstBlock + 0, {1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 5, 6, 7, 8, 9, 0});
     image.setBlock(kFiveToneEncodeFirstBlock + 14,
                    {2, 3, 4, 5, 6, 4, 5, 6, 7, 8, 6, 7, 8, 9, 0, 14});
     // 200 ms before each frame, no first-tone extension, decode CCIR1, frame 1 a call frame,

@@ -26,8 +26,8 @@ struct EncodeDefault {
     int first;
     int second;
 };
-constexpr EncodeDefault kEncode[] = {{1, 1981, 1124},  {2, 1358, 1446},  {3, 1540, 1640},
-                                     {12, 2200, 970},  {13, 1060, 1160}, {14, 1400, 1530},
+constexpr EncodeDefault kEncode[] = {{1, 1981, 1124}, {2, 1358, 1446},  {3, 1540, 1640},
+                                     {12, 2200, 970}, {13, 1060, 1160}, {14, 1400, 1530},
                                      {15, 1670, 1830}};
 
 using DecodeEntries = std::array<std::uint8_t, 12>;
@@ -69,7 +69,8 @@ void twoToneDefaults(RadioImage& image) {
     setEntries(14, kForward);
     setEntries(15, kReverse);
     for (const ToneDefault& t : kTones) {
-        for (int s = 0; s < 4; ++s) setTwoToneDecodeTone(image, t.code, s, t.hz[static_cast<std::size_t>(s)]);
+        for (int s = 0; s < 4; ++s)
+            setTwoToneDecodeTone(image, t.code, s, t.hz[static_cast<std::size_t>(s)]);
     }
     // Reset time 6000 ms.
     image.set(kTwoToneResetBlock, 0, 59);

@@ -83,9 +83,13 @@ TransferDialog::TransferDialog(std::unique_ptr<WholeRadioTransfer> transfer,
     render();
 }
 
-TransferDialog::~TransferDialog() { transfer_->changed = {}; }
+TransferDialog::~TransferDialog() {
+    transfer_->changed = {};
+}
 
-void TransferDialog::Command_Cancel_Click() { close(); }
+void TransferDialog::Command_Cancel_Click() {
+    close();
+}
 
 void TransferDialog::Command_Help_Click() {}
 
@@ -97,7 +101,9 @@ void TransferDialog::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TransferDialog::reject() { close(); }
+void TransferDialog::reject() {
+    close();
+}
 
 void TransferDialog::render() {
     const TransferView& view = transfer_->view();
@@ -112,7 +118,9 @@ Form_Comm_Read::Form_Comm_Read(AppState& state, LinkServices& services, QWidget*
     connect(action_, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
 }
 
-void Form_Comm_Read::Command_read_Click() { transfer().read(); }
+void Form_Comm_Read::Command_read_Click() {
+    transfer().read();
+}
 
 Form_Comm_Write::Form_Comm_Write(AppState& state, LinkServices& services, QWidget* mainWindow)
     : TransferDialog(std::make_unique<WholeRadioWrite>(state, services), kWriteCaptions,
@@ -120,6 +128,8 @@ Form_Comm_Write::Form_Comm_Write(AppState& state, LinkServices& services, QWidge
     connect(action_, &QPushButton::clicked, this, &Form_Comm_Write::Command_write_Click);
 }
 
-void Form_Comm_Write::Command_write_Click() { transfer().write(); }
+void Form_Comm_Write::Command_write_Click() {
+    transfer().write();
+}
 
 }  // namespace tarvo::link::ui
