@@ -303,7 +303,7 @@ void MainWindow::showLanguage(bool startup) {
 }
 
 void MainWindow::switchLanguage(Language language) {
-    // The language-dependent lists follow the flag (texts::decodeResponseList).
+    // The language-dependent lists follow the flag (signalling::decodeResponseList).
     state_.language = language;
     showLanguage(/*startup=*/false);
 }

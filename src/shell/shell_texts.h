@@ -97,9 +97,6 @@ inline constexpr std::array<ToolbarKey, 8> kToolbar = {{
     {"exit", {"退出", "Exit"}},
 }};
 
-// The 2-tone editor's decode response list (entries 0..3) in `language`.
-std::array<std::string_view, 4> decodeResponseList(Language language);
-
 // Start-up advice on a screen smaller than 1024 x 768 (it exists in Chinese only).
 PromptMessage screenAdvice();
 

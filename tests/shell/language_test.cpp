@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "editors/signalling/two_tone_texts.h"
 #include "shell/shell_texts.h"
 #include "shell_fixture.h"
 
@@ -111,9 +112,9 @@ TEST_F(LanguageTest, SwitchLeavesTheRadioValuesAndClearsPanel11) {
 
 TEST(LanguageLists, DecodeResponseFollowsTheLanguage) {
     using List = std::array<std::string_view, 4>;
-    EXPECT_EQ(texts::decodeResponseList(Language::Chinese),
+    EXPECT_EQ(signalling::decodeResponseList(Language::Chinese),
               (List{"0.无", "1.提醒", "2.回复", "3.提醒并回"}));
-    EXPECT_EQ(texts::decodeResponseList(Language::English),
+    EXPECT_EQ(signalling::decodeResponseList(Language::English),
               (List{"0.None", "1.Alert", "2.Transpond", "3.Alert+Transpond"}));
 }
 
