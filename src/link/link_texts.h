@@ -30,6 +30,17 @@ inline constexpr BilingualMessage kPortErrorLongMessage{PromptIcon::Warning, tit
                                                         kPortErrorLong};
 inline constexpr BilingualMessage kBusyMessage{PromptIcon::Warning, titles::kPromptLower, kBusy};
 
+// A warning with the title "操作提示" / "Operate prompt", as most link messages are shown.
+constexpr BilingualMessage warning(Bilingual text) {
+    return {PromptIcon::Warning, titles::kPromptLower, text};
+}
+
+// The end of a read or write of the whole radio or of the channels.
+inline constexpr Bilingual kReadComplete{"从对讲机中读取数据完毕 ！",
+                                         "Complete reading data from the transceiver."};
+inline constexpr Bilingual kWriteComplete{"向对讲机写入数据完毕 ！",
+                                          "Complete writing the data to transceiver."};
+
 inline constexpr Bilingual kFailConnect{"与对讲机联络失败 ！", "Fail connect with transceiver."};
 inline constexpr Bilingual kConnecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
 inline constexpr Bilingual kCommFault{"与对讲机通讯故障 ！", "Communication fault."};

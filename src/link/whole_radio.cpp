@@ -8,11 +8,7 @@
 namespace tarvo::link {
 
 namespace {
-constexpr Bilingual kReadDone{"从对讲机中读取数据完毕 ！",
-                              "Complete reading data from the transceiver."};
 constexpr Bilingual kReadOk{"数据读出正常 ！", "Read Data is Ok ！"};
-constexpr Bilingual kWriteDone{"向对讲机写入数据完毕 ！",
-                               "Complete writing the data to transceiver."};
 constexpr Bilingual kWriteOk{"参数写入完毕 ！", "Data Writed ！"};
 
 // The whole read keeps answers 2..198: frames 0..196, blocks 0..787.
@@ -21,9 +17,6 @@ constexpr int kKeptAnswers = (map::kWholeReadLastBlock + 1) / 4;
 constexpr int kReadAnswers = 201;
 constexpr int kWriteFrames = map::kWholeWriteLastBlock + 1;
 
-BilingualMessage warning(Bilingual text) {
-    return {PromptIcon::Warning, titles::kPromptLower, text};
-}
 }  // namespace
 
 WholeRadioTransfer::WholeRadioTransfer(AppState& state, LinkServices& services)
@@ -33,7 +26,7 @@ WholeRadioTransfer::WholeRadioTransfer(AppState& state, LinkServices& services)
 
 bool WholeRadioTransfer::requestCancel() {
     if (engine_.busy()) {
-        state_.show(warning(texts::kCloseRefused));
+        state_.show(texts::warning(texts::kCloseRefused));
         return false;
     }
     engine_.cancel();
@@ -107,7 +100,7 @@ WholeRadioRead::WholeRadioRead(AppState& state, LinkServices& services)
     };
     engine_.hooks.done = [this] { complete(); };
     engine_.hooks.failed = [this] {
-        state_.show(warning(texts::kFailConnect));
+        state_.show(texts::warning(texts::kFailConnect));
         show(view_.progressVisible, 0, texts::kCommFault.str(state_.language));
         end(false);
     };
@@ -121,7 +114,7 @@ void WholeRadioRead::read() {
 void WholeRadioRead::complete() {
     // The image changes only now, in one step; every byte copied was received in its answer.
     copyAnswersToImage(buffer_, kFirstKeptAnswer, kKeptAnswers, state_.image, 0);
-    state_.show(warning(kReadDone));
+    state_.show(texts::warning(texts::kReadComplete));
     showLabel(kReadOk.str(state_.language));
     end(true);
 }
@@ -143,13 +136,13 @@ WholeRadioWrite::WholeRadioWrite(AppState& state, LinkServices& services)
         show(true, c * 100 / kWriteFrames, texts::writingBlock(state_.language, c));
     };
     engine_.hooks.done = [this] {
-        state_.show(warning(kWriteDone));
+        state_.show(texts::warning(texts::kWriteComplete));
         showLabel(kWriteOk.str(state_.language));
         end(true);
     };
     engine_.hooks.failed = [this] {
         show(false, 0, {});
-        state_.show(warning(texts::kFailConnect));
+        state_.show(texts::warning(texts::kFailConnect));
         showLabel(texts::kCommFault.str(state_.language));
         end(false);
     };

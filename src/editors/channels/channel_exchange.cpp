@@ -6,11 +6,7 @@ namespace tarvo::channels {
 
 namespace {
 
-constexpr Bilingual kReadDone{"从对讲机中读取数据完毕 ！",
-                              "Complete reading data from the transceiver."};
 constexpr Bilingual kReadOk{"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
-constexpr Bilingual kWriteDone{"向对讲机写入数据完毕 ！",
-                               "Complete writing the data to transceiver."};
 constexpr Bilingual kWriteOk{"信道数据写入完毕 ！", "Channel Data Writed ！"};
 
 constexpr FrameAddress kChannelBase{0x00, 0x00};
@@ -22,10 +18,6 @@ constexpr int kReadProgressRange = ChannelExchange::kReadFrameLimit + 1;
 constexpr int kKeptFrames = map::kChannelCount / 4;
 
 constexpr link::ExchangeTiming kTiming{link::SendMode::WholeFrame, 15, 15, 2000, 1000, 1500};
-
-BilingualMessage warning(Bilingual text) {
-    return {PromptIcon::Warning, titles::kPromptLower, text};
-}
 
 }  // namespace
 
@@ -99,13 +91,13 @@ ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
         if (reading_) {
             readCompleted();
         } else {
-            state_.show(warning(kWriteDone));
+            state_.show(link::texts::warning(link::texts::kWriteComplete));
             showLabel(kWriteOk.str(state_.language));
             end(true);
         }
     };
     h.failed = [this] {
-        state_.show(warning(link::texts::kFailConnect));
+        state_.show(link::texts::warning(link::texts::kFailConnect));
         state_.linkFault.notify();
         end(false);
     };
@@ -164,7 +156,7 @@ void ChannelExchange::readCompleted() {
         state_.image = image;
     }
     if (loaded) loaded(radioNamesFromAnswers(nameAnswers_, 2, kReadFrameLimit + 1));
-    state_.show(warning(kReadDone));
+    state_.show(link::texts::warning(link::texts::kReadComplete));
     showLabel(kReadOk.str(state_.language));
     end(true);
 }
