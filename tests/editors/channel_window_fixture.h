@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSize>
+#include "../support/virtual_link.h"
 
 #include "core/app_state.h"
 #include "editors/channels/channel_window.h"
@@ -16,12 +17,7 @@ namespace tarvo::channels::test {
 
 // The channel editor as the application opens it: in the MDI area of a main window, with a
 // recording prompt and the link in virtual time. The window tests and the benchmark use it.
-struct ChannelEditorHost {
-    RecordingPrompt prompt;
-    AppState state{prompt};
-    link::VirtualClock clock;
-    link::VirtualLine line{clock};
-    link::LinkServices services{line, clock};
+struct ChannelEditorHost : tarvo::test::VirtualLink {
     QMainWindow main;
     files::ui::FileDialogs dialogs{state, &main};
     QMdiArea* area = new QMdiArea;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "../support/virtual_link.h"
 
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
@@ -51,12 +52,7 @@ public:
 };
 
 // One application state, a virtual clock and line, and a device on slot 1.
-struct LinkFixture {
-    RecordingPrompt prompt;
-    AppState state{prompt};
-    VirtualClock clock;
-    VirtualLine line{clock};
-    LinkServices services{line, clock};
+struct LinkFixture : tarvo::test::VirtualLink {
     ManualDevice device;
 
     LinkFixture() {

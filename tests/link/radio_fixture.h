@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/virtual_link.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"
@@ -9,12 +10,7 @@
 namespace tarvo::link::test {
 
 // An application state with a virtual radio on COM1, in virtual time.
-struct RadioFixture {
-    RecordingPrompt prompt;
-    AppState state{prompt};
-    VirtualClock clock;
-    VirtualLine line{clock};
-    LinkServices services{line, clock};
+struct RadioFixture : tarvo::test::VirtualLink {
     VirtualRadio radio;
 
     explicit RadioFixture(RadioFaults faults = {}) : radio(RadioIdentity{}, faults) {

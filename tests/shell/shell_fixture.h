@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include "../support/virtual_link.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -22,12 +23,7 @@ namespace tarvo::shell::test {
 // A main window on a virtual line in virtual time, with a recording prompt, a 1280 x 1024
 // screen, and port slots that lead nowhere on this computer (an empty link folder, no system
 // ports). Nothing is attached to the line until a test says so.
-struct ShellFixture {
-    RecordingPrompt prompt;
-    AppState state{prompt};
-    link::VirtualClock clock;
-    link::VirtualLine line{clock};
-    link::LinkServices services{line, clock};
+struct ShellFixture : tarvo::test::VirtualLink {
     link::VirtualRadio radio;
     QTemporaryDir linkFolder;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(
