@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/editors/channel_window_fixture.h"
+#include "channel_window_fixture.h"
 #include "core/freq_codec.h"
 #include "editors/channels/channel_record.h"
 

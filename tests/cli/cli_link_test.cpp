@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "../files/temp_dir.h"
-#include "../link/radio_fixture.h"
+#include "temp_dir.h"
+#include "radio_fixture.h"
 #include "cli/cli_link.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"

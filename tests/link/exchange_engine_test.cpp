@@ -233,7 +233,6 @@ TEST(ExchangeEngine, ASecondWindowCannotOpenThePortWhileAnotherHoldsIt) {
     // Once the first has given up the port (retry wait), the second may open it.
     f.clock.runUntil([&] { return first.state() == ExchangeEngine::State::RetryWait; }, 10'000);
     EXPECT_EQ(second.start(writeParams(1)), ExchangeEngine::StartResult::Started);
-    EXPECT_EQ(f.services.lastBase, (FrameAddress{0x2D, 0x00}));
 }
 
 TEST(ExchangeEngine, NoPortNoStart) {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
-#include "../support/virtual_link.h"
+#include "virtual_link.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

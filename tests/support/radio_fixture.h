@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../support/virtual_link.h"
+#include "virtual_link.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"

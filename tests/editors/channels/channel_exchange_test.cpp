@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../link/radio_fixture.h"
+#include "radio_fixture.h"
 #include "core/freq_codec.h"
 #include "editors/channels/channel_editing.h"
 #include "editors/channels/channel_exchange.h"

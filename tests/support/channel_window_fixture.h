@@ -4,7 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSize>
-#include "../support/virtual_link.h"
+#include "virtual_link.h"
 
 #include "core/app_state.h"
 #include "editors/channels/channel_window.h"
