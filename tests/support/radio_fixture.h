@@ -1,11 +1,11 @@
 #pragma once
 
-#include "virtual_link.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"
 #include "link/virtual_line.h"
 #include "link/virtual_radio.h"
+#include "virtual_link.h"
 
 namespace tarvo::link::test {
 

@@ -198,11 +198,10 @@ void FloatingGrid::syncList(bool focus) {
         list_->setCurrentIndex(list_->findText(text.trimmed()));
     }
     // Over the cell; a column too narrow for the list's texts grows to fit them.
-    const int needed = list_->minimumSizeHint().width();
-    if (needed > table_->columnWidth(edit_.editColumn())) {
-        table_->setColumnWidth(edit_.editColumn(), needed);
-    }
-    const QRect cell = cellRect(edit_.editRow(), edit_.editColumn());
+    const int column = edit_.editColumn();
+    const int missing = list_->minimumSizeHint().width() - cellRect(edit_.editRow(), column).width();
+    if (missing > 0) table_->setColumnWidth(column, table_->columnWidth(column) + missing);
+    const QRect cell = cellRect(edit_.editRow(), column);
     list_->setGeometry(cell.x(), cell.y(), cell.width(), list_->sizeHint().height());
     list_->show();
     list_->raise();

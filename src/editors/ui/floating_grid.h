@@ -27,15 +27,15 @@ struct GridNames {
 // (`MSF_Chann_Click`, `MSF_Chann_LeaveCell`, ...). Key handlers take the ASCII code of the key
 // and return the key the editor takes: 0 discards it.
 struct GridHandlers {
-    std::function<void(int row, int column)> click;
-    std::function<void(int row, int column)> leaveCell;
-    std::function<void()> scroll;
-    std::function<int(int key)> textKeyPress;
-    std::function<void(const std::string& text)> textChange;
-    std::function<void(int index)> listClick;
-    std::function<int(int key)> listKeyPress;
-    std::function<void(const std::string& text)> listChange;
-    std::function<void()> listGotFocus;
+    std::function<void(int row, int column)> click{};
+    std::function<void(int row, int column)> leaveCell{};
+    std::function<void()> scroll{};
+    std::function<int(int key)> textKeyPress{};
+    std::function<void(const std::string& text)> textChange{};
+    std::function<void(int index)> listClick{};
+    std::function<int(int key)> listKeyPress{};
+    std::function<void(const std::string& text)> listChange{};
+    std::function<void()> listGotFocus{};
 };
 
 // A grid with floating editors over a GridEdit: the table (a fixed header row from a format
