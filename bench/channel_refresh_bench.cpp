@@ -29,7 +29,7 @@ RadioImage fullImage(int variant) {
         channels::encodeRxTone(image, c, static_cast<std::uint16_t>(670 + variant * 10 + c));
         channels::encodeSetting(image, c, channels::kColPower, variant);
         channels::encodeName(image, c,
-                             variant == 0 ? "CH" + std::to_string(c) : "N" + std::to_string(c));
+                             std::string(variant == 0 ? "CH" : "N").append(std::to_string(c)));
     }
     return image;
 }
