@@ -32,13 +32,6 @@ struct Region : test::RadioFixture {
         exchange.finished = [this](bool ok) { finished.push_back(ok); };
     }
     void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
-    std::vector<int> addresses(Kind kind) const {
-        std::vector<int> out;
-        for (const auto& e : radio.log()) {
-            if (e.kind == kind) out.push_back(e.address);
-        }
-        return out;
-    }
     // The first progress label after the connecting text, and the last label shown.
     std::string firstProgress() const { return views.size() > 1 ? views[1].label : ""; }
 };

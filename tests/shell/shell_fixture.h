@@ -70,12 +70,6 @@ struct ShellFixture : tarvo::test::VirtualLink {
         return a;
     }
     void trigger(const char* name) const { action(name)->trigger(); }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : prompt.messages)
-            texts.push_back(m.text);
-        return texts;
-    }
 };
 
 }  // namespace tarvo::shell::test

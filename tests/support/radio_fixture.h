@@ -25,11 +25,13 @@ struct RadioFixture : tarvo::test::VirtualLink {
         }
     }
 
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : prompt.messages)
-            texts.push_back(m.text);
-        return texts;
+    // The addresses of what the radio understood of `kind`, in order.
+    std::vector<int> addresses(VirtualRadio::Event::Kind kind) const {
+        std::vector<int> out;
+        for (const auto& e : radio.log()) {
+            if (e.kind == kind) out.push_back(e.address);
+        }
+        return out;
     }
 };
 
