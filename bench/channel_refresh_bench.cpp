@@ -94,8 +94,10 @@ void BM_CommitOneCell(benchmark::State& s) {
     int n = 0;
     for (auto _ : s) {
         e.window->MSF_Chann_Click(7, channels::kColRxFreq);
+        e.window->syncGrid();
         textBox->setText(texts[n++ % 2]);
         e.window->MSF_Chann_LeaveCell(7, channels::kColRxFreq);
+        e.window->syncGrid();
     }
 }
 BENCHMARK(BM_CommitOneCell)->Unit(benchmark::kMicrosecond);

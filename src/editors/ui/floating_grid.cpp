@@ -120,7 +120,12 @@ QRect FloatingGrid::cellRect(int row, int column) const {
 
 void FloatingGrid::fitColumn(int column, const QString& text) {
     if (text.isEmpty()) return;
-    const int needed = table_->fontMetrics().horizontalAdvance(text) + kCellPadding;
+    auto width = textWidths_.constFind(text);
+    if (width == textWidths_.cend()) {
+        if (textWidths_.size() > 8192) textWidths_.clear();
+        width = textWidths_.insert(text, table_->fontMetrics().horizontalAdvance(text));
+    }
+    const int needed = *width + kCellPadding;
     if (needed > table_->columnWidth(column)) table_->setColumnWidth(column, needed);
 }
 

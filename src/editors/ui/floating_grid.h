@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -86,6 +87,8 @@ private:
     QTableWidget* table_;
     QLineEdit* textBox_ = nullptr;
     QComboBox* list_ = nullptr;
+    // Widths of texts already measured (a refresh shows mostly the texts it showed before).
+    QHash<QString, int> textWidths_;
     // The items the list holds now.
     const std::vector<std::string>* listItems_ = nullptr;
     // Set while the widgets are written from the edit state (their signals are not input).
