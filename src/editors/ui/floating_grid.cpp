@@ -204,7 +204,8 @@ void FloatingGrid::syncList(bool focus) {
     }
     // Over the cell; a column too narrow for the list's texts grows to fit them.
     const int column = edit_.editColumn();
-    const int missing = list_->minimumSizeHint().width() - cellRect(edit_.editRow(), column).width();
+    const int missing =
+        list_->minimumSizeHint().width() - cellRect(edit_.editRow(), column).width();
     if (missing > 0) table_->setColumnWidth(column, table_->columnWidth(column) + missing);
     const QRect cell = cellRect(edit_.editRow(), column);
     list_->setGeometry(cell.x(), cell.y(), cell.width(), list_->sizeHint().height());
