@@ -12,6 +12,7 @@
 #include "shell/qt_prompt_service.h"
 
 int main(int argc, char** argv) {
+    tarvo::link::prepareRuntimeFolder();
     QApplication app(argc, argv);
 
     tarvo::shell::QtPromptService prompt;

@@ -6,6 +6,7 @@
 
 #include "cli/cli_link.h"
 #include "link/exchange_engine.h"
+#include "link/port_slots.h"
 #include "link/qt_serial_port.h"
 #include "link/qt_timer.h"
 
@@ -40,6 +41,7 @@ private:
 
 int runLinkCommand(int argc, char** argv, const std::string& command, const std::string& file,
                    const Options& options) {
+    link::prepareRuntimeFolder();
     QCoreApplication app(argc, argv);
     StreamPrompt prompt(std::cerr);
     AppState state(prompt);

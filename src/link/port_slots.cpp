@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 
 #if defined(Q_OS_UNIX)
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -94,6 +97,28 @@ bool mayOpen(const QString& device) {
 #else
     (void)device;
     return true;
+#endif
+}
+
+QString prepareRuntimeFolder() {
+    const QString set = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!set.isEmpty()) return set;
+#if defined(Q_OS_UNIX)
+    const passwd* user = ::getpwuid(::geteuid());
+    const QString name =
+        user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(::geteuid());
+    const QString folder = QDir::tempPath() + QLatin1String("/runtime-") + name;
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    if (::mkdir(path.constData(), 0700) != 0 && ::lstat(path.constData(), &info) == 0 &&
+        S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()) {
+        // Left behind with other permissions: only its owner may use it.
+        ::chmod(path.constData(), 0700);
+    }
+    qputenv("XDG_RUNTIME_DIR", path);
+    return folder;
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 #endif
 }
 

@@ -75,4 +75,10 @@ private:
 // checked).
 bool mayOpen(const QString& device);
 
+// The user's runtime folder, where the port slots' links live: $XDG_RUNTIME_DIR, or when
+// that is not set, the folder Qt would fall back to (<temp>/runtime-<user>), made with mode
+// 0700 and named in XDG_RUNTIME_DIR so that Qt takes it without a warning. Every program calls
+// it first, before Qt looks for the folder.
+QString prepareRuntimeFolder();
+
 }  // namespace tarvo::link

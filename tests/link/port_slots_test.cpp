@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #if !defined(Q_OS_WIN)
@@ -154,6 +155,35 @@ TEST(PortSlots, AccessNeedsReadAndWritePermission) {
 }
 
 #endif
+
+TEST(PortSlots, TheRuntimeFolderIsMadeForTheUserWhenNoneIsSet) {
+    QTemporaryDir temp;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString folder = prepareRuntimeFolder();
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Set already: it is taken as it is.
+    qputenv("XDG_RUNTIME_DIR", "/somewhere/else");
+    const QString given = prepareRuntimeFolder();
+    for (const auto& [name, value] :
+         {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"TMPDIR", savedTemp}}) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+
+    EXPECT_TRUE(folder.startsWith(temp.path() + "/runtime-")) << folder.toStdString();
+    EXPECT_EQ(named, folder);
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(given, "/somewhere/else");
+}
 
 }  // namespace
 }  // namespace tarvo::link

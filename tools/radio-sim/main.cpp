@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     sim::SlotLink slotLink;
     if (options.slot) {
         std::string note;
+        link::prepareRuntimeFolder();
         const std::string folder = link::PortSlots::defaultLinkFolder().toStdString();
         if (!slotLink.make(folder, *options.slot, pty.device(), error, note)) {
             std::cerr << "tarvo-radio-sim: " << error << "\n";
