@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei
-    xvfb xauth imagemagick time
+    xvfb xauth imagemagick time desktop-file-utils
 )
 
 missing=()
