@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/freq_codec.h"
+#include "demo_memory.h"
+#include "editors/channels/channel_record.h"
+#include "editors/factory_image.h"
 #include "sim_options.h"
 
 namespace tarvo::sim {
@@ -24,7 +28,7 @@ TEST(RadioSimOptions, IdentityFaultsAndFilesComeFromTheCommandLine) {
     std::string error;
     ASSERT_TRUE(parseSimOptions(
         split("--band-a 130-179 --band-b 400-520 --model TV-1 --version 020105 "
-              "--serial A1--B22--C333 --slot 12 --load in.dat --dump out.dat --trace "
+              "--serial A1--B22--C333 --slot 12 --load in.dat --dump out.dat --trace --blank "
               "--wrong-tag --bad-end --short-identity --silent --stray-byte -1 --no-ack 3 "
               "--silent-after 7 --slow 250"),
         o, error))
@@ -41,6 +45,7 @@ TEST(RadioSimOptions, IdentityFaultsAndFilesComeFromTheCommandLine) {
     EXPECT_EQ(o.load, "in.dat");
     EXPECT_EQ(o.dump, "out.dat");
     EXPECT_TRUE(o.trace);
+    EXPECT_TRUE(o.blank);
     EXPECT_TRUE(o.faults.wrongTag && o.faults.badEndMarker && o.faults.shortIdentity &&
                 o.faults.silent);
     EXPECT_EQ(o.faults.strayBeforeAnswer, -1);
@@ -77,6 +82,42 @@ TEST(RadioSimOptions, MistakesAreRefusedWithTheReason) {
         std::string error;
         EXPECT_FALSE(parseSimOptions(split(c.line), o, error)) << c.line;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.line << " -> " << error;
+    }
+}
+
+TEST(RadioSimDemoMemory, APlausibleRadioInsideItsBands) {
+    const RadioImage demo = demoMemory();
+    // Every channel inside the default identity's bands, so a write back is accepted.
+    EXPECT_EQ(Chann_FreqCheck(demo, BandLimits{136, 174, 400, 480}), kFreqCheckPassed);
+    struct Row {
+        int channel;
+        const char* receive;
+        const char* transmit;
+        const char* rxTone;
+        const char* txTone;
+        const char* name;
+    };
+    const Row rows[] = {
+        {0, "145.65000", "145.05000", "OFF", "88.5", "RPT2M"},
+        {4, "442.10000", "447.10000", "127.3", "127.3", "RPT70"},
+        {5, "446.00625", "446.00625", "D023N", "D023N", "PMR1"},
+    };
+    for (const Row& r : rows) {
+        const channels::RowCells cells = channels::decodeChannel(demo, r.channel);
+        EXPECT_EQ(cells[channels::kColRxFreq], r.receive);
+        EXPECT_EQ(cells[channels::kColTxFreq], r.transmit);
+        EXPECT_EQ(cells[channels::kColRxTone], r.rxTone);
+        EXPECT_EQ(cells[channels::kColTxTone], r.txTone);
+        EXPECT_EQ(cells[channels::kColName], r.name);
+    }
+    EXPECT_TRUE(channels::isEmptyChannel(demo, 8));
+    EXPECT_TRUE(channels::isEmptyChannel(demo, 199));
+    // The other regions are the factory's.
+    const RadioImage factory = factoryImage();
+    for (int b = map::kOptionFirstBlock; b < RadioImage::kBlocks; ++b) {
+        if (b < map::kNameFirstBlock || b >= map::kNameFirstBlock + map::kChannelCount) {
+            EXPECT_EQ(demo.block(b), factory.block(b)) << b;
+        }
     }
 }
 

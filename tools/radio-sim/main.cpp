@@ -11,6 +11,7 @@
 #include "link/virtual_radio.h"
 #include "pty_radio.h"
 #include "sim_options.h"
+#include "demo_memory.h"
 #include "slot_link.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         radio.loadImage(image);
+    } else if (!options.blank) {
+        radio.loadImage(sim::demoMemory());
     }
 
     const sigset_t waitMask = sim::blockStopSignals();

@@ -13,7 +13,10 @@ const char* const kUsage =
     "Options:\n"
     "  --slot N            also put the device on port slot N (1-12): a link comN in the\n"
     "                      application's runtime folder, removed on exit\n"
-    "  --load FILE.dat     load the radio's memory from an image file\n"
+    "  --load FILE.dat     load the radio's memory from an image file (without it the radio\n"
+    "                      holds a demonstration memory: the factory settings and a few\n"
+    "                      programmed channels)\n"
+    "  --blank             start with an empty memory (every byte 0xFF) instead\n"
     "  --dump FILE.dat     write the radio's memory (0x0000-0x400F) to an image file on exit\n"
     "  --band-a LOW-HIGH   band A limits in MHz reported by the identity (default 136-174)\n"
     "  --band-b LOW-HIGH   band B limits in MHz (default 400-480)\n"
@@ -110,6 +113,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             options.help = true;
         } else if (a == "--trace") {
             options.trace = true;
+        } else if (a == "--blank") {
+            options.blank = true;
         } else if (a == "--silent") {
             f.silent = true;
         } else if (a == "--wrong-tag") {

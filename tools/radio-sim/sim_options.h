@@ -15,6 +15,7 @@ struct SimOptions {
     std::optional<int> slot;  // put a comN link to the device in the link folder
     std::string load;         // image file to load the memory from
     std::string dump;         // image file to dump the memory to on exit
+    bool blank = false;       // an empty memory instead of the demonstration memory
     bool trace = false;
     bool help = false;
 };
