@@ -190,7 +190,10 @@ QString PortSlots::describe(const SlotInfo& info, Language language) {
     QString line;
     switch (info.source) {
         case SlotInfo::Source::None:
-            return name + sep + pick(language, "无串口", "no serial port");
+            // It can still be chosen; nothing will answer there.
+            return name + sep +
+                   pick(language, "无串口（可以选择，但没有设备应答）",
+                        "no serial port (it can be chosen, but nothing is there to answer)");
         case SlotInfo::Source::Link:
             if (!info.exists) {
                 return name + sep + pick(language, "链接 ", "the link ") + info.link +

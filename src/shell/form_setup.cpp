@@ -42,6 +42,10 @@ Form_setup::Form_setup(AppState& state, MainWindow& main, const link::PortSlots&
         grid->addWidget(Label_slot_[i], n - 1, 1);
     }
     grid->setColumnStretch(1, 1);
+    Label_attempt_ = new QLabel(this);
+    Label_attempt_->setObjectName(QStringLiteral("Label_attempt"));
+    Label_attempt_->setWordWrap(true);
+    Label_attempt_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Command_ok_ = new QPushButton(this);
     Command_ok_->setObjectName(QStringLiteral("Command_ok"));
@@ -57,6 +61,7 @@ Form_setup::Form_setup(AppState& state, MainWindow& main, const link::PortSlots&
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1_, 1);
+    layout->addWidget(Label_attempt_);
     layout->addLayout(buttons);
 }
 
@@ -70,6 +75,7 @@ void Form_setup::Form_Load() {
         Label_slot_[static_cast<std::size_t>(n - 1)]->setText(
             link::PortSlots::describe(slots_.info(n), language));
     }
+    showAttempt();
 
     const QRect client = ui::mainClientArea(&main_);
     const QSize size(static_cast<int>(client.width() / 1.9), client.height() / 2);
@@ -88,9 +94,16 @@ void Form_setup::Command_ok_Click() {
         if (Option_[static_cast<std::size_t>(n - 1)]->isChecked()) state_.portNumber = n;
     }
     main_.clearValuePanels();
-    if (!main_.tryPort()) return;
+    if (!main_.tryPort()) {
+        showAttempt();
+        return;
+    }
     main_.startIdentityPoll();
     close();
+}
+
+void Form_setup::showAttempt() {
+    Label_attempt_->setText(qs(describeAttempt(main_.lastAttempt(), state_.language)));
 }
 
 void Form_setup::Command1_Click() {

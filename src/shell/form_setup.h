@@ -36,12 +36,16 @@ public slots:
     void Command1_Click();
 
 private:
+    void showAttempt();
+
     AppState& state_;
     MainWindow& main_;
     const link::PortSlots& slots_;
     QGroupBox* Frame1_ = nullptr;
     std::array<QRadioButton*, link::kPortSlots> Option_{};
     std::array<QLabel*, link::kPortSlots> Label_slot_{};
+    // The slot the main window tried last and what came of it.
+    QLabel* Label_attempt_ = nullptr;
     QPushButton* Command_ok_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };

@@ -110,13 +110,20 @@ MainWindow::MainWindow(AppState& state, link::LinkServices& link, link::PortSlot
     connectEntries();
     enableEditorEntries();
 
-    MSC_.hooks.done = [this] { enableEditorEntries(); };
+    MSC_.hooks.done = [this] {
+        attempt_.outcome = ConnectionAttempt::Outcome::Answered;
+        enableEditorEntries();
+    };
     MSC_.hooks.failed = [this] {
+        attempt_.outcome = ConnectionAttempt::Outcome::NoAnswer;
         panel(3)->setText(qs(link::texts::kStatLabel, state_.language));
         panel(4)->setText(qs(link::texts::kLinkFault, state_.language));
     };
     // A retry goes back to opening the port, which another window may hold meanwhile.
-    MSC_.hooks.retryPortError = [this] { state_.show(link::texts::kPortErrorMessage); };
+    MSC_.hooks.retryPortError = [this] {
+        attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::PortFailed, MSC_.portError()};
+        state_.show(link::texts::kPortErrorMessage);
+    };
 
     // Every accepted identity, in whichever window, shows in the status bar.
     identityConnection_ = state_.identityPublished.connect([this] { showStatus(); });
@@ -335,13 +342,16 @@ void MainWindow::clearValuePanels() {
 bool MainWindow::tryPort() {
     MSC_.cancel();
     if (MSC_.probePort(state_.portNumber)) return true;
+    attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::PortFailed, MSC_.portError()};
     state_.show(link::texts::kPortErrorMessage);
     return false;
 }
 
 void MainWindow::startIdentityPoll() {
     MSC_.cancel();
+    attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::Running, {}};
     if (MSC_.start(identityPollParams()) == link::ExchangeEngine::StartResult::PortError) {
+        attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::PortFailed, MSC_.portError()};
         state_.show(link::texts::kPortErrorMessage);
     }
 }

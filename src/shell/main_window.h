@@ -14,6 +14,7 @@
 #include "editors/editor_context.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
+#include "shell/connection_attempt.h"
 #include "shell/editor_registry.h"
 
 class QAction;
@@ -69,6 +70,7 @@ public:
     bool tryPort();
     // Starts the identity poll: closes the port if it is open, 3 retries, wake-up.
     void startIdentityPoll();
+    const ConnectionAttempt& lastAttempt() const { return attempt_; }
 
 signals:
     // The start-up sequence has run.
@@ -145,6 +147,7 @@ private:
     Signal<>::Connection identityConnection_;
     Signal<>::Connection faultConnection_;
     bool loadStarted_ = false;
+    ConnectionAttempt attempt_;
 };
 
 }  // namespace tarvo::shell

@@ -121,8 +121,9 @@ TEST(PortSlots, DescriptionsSayWhereTheDeviceComesFrom) {
         {1, Language::Chinese, "COM1：" + s.device("ttyUSB0") + "（USB serial）"},
         {2, Language::English,
          "COM2: " + s.device("pts-5") + " (set by the link " + s.links + "/com2)"},
-        {3, Language::English, "COM3: no serial port"},
-        {3, Language::Chinese, "COM3：无串口"},
+        {3, Language::English,
+         "COM3: no serial port (it can be chosen, but nothing is there to answer)"},
+        {3, Language::Chinese, "COM3：无串口（可以选择，但没有设备应答）"},
         {5, Language::English,
          "COM5: the link " + s.links + "/com5 points to " + s.dir.path() +
              "/gone, which does not exist"},

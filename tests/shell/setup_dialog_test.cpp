@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -117,6 +118,35 @@ TEST_F(SetupDialogTest, CancelChangesNothing) {
     EXPECT_EQ(state.portNumber, 8);
     EXPECT_EQ(panel(2), "TV-8R2");
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(SetupDialogTest, SaysWhichPortWasTriedAndWhatCameOfIt) {
+    trigger("Language_eng");
+    const auto attempt = [this](Form_setup* dialog) {
+        return dialog->findChild<QLabel*>("Label_attempt")->text().toStdString();
+    };
+    auto* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(attempt(dialog), "Last connection: COM8: the radio answered");
+
+    // A slot that leads nowhere can be chosen; the dialog stays and says why it failed.
+    option(dialog, 4)->setChecked(true);
+    click(dialog, "Command_ok");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(attempt(dialog),
+              "Last connection: COM4: the port could not be opened - COM4 does not exist");
+
+    // A port that opens where nothing answers.
+    silentPorts({6});
+    option(dialog, 6)->setChecked(true);
+    click(dialog, "Command_ok");
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(clock.runUntil(
+        [this] { return window->lastAttempt().outcome == ConnectionAttempt::Outcome::NoAnswer; },
+        60'000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* again = open();
+    EXPECT_EQ(attempt(again), "Last connection: COM6: the port opened, but no radio answered");
 }
 
 }  // namespace
