@@ -85,6 +85,20 @@ inline constexpr std::array<ListBox, kListBoxes> kListBoxTable = {{
     {"Combo_Dec_Res_Time", kDtmfControlBlock, kResetTimeByte, false, 100, 100, 80},
 }};
 
+// The position of a control in its table, by its name (and array index); -1 when there is
+// none.
+template <typename Table>
+constexpr int controlIndex(const Table& table, std::string_view name, int index = -1) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k].name != name) continue;
+        if constexpr (requires { table[k].index; }) {
+            if (table[k].index != index) continue;
+        }
+        return static_cast<int>(k);
+    }
+    return -1;
+}
+
 // The entries of a list in their order.
 std::vector<std::string> listItems(const ListBox& list);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +16,12 @@ namespace {
 
 using Block = RadioImage::Block;
 
+// The control of that name (and array index) in its table.
 template <typename Table>
 const auto& control(const Table& table, std::string_view name, int index = -1) {
-    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& c) {
-        if constexpr (requires { c.index; })
-            return c.name == name && c.index == index;
-        else
-            return c.name == name;
-    });
-    if (it == table.end()) throw std::invalid_argument(std::string(name));
-    return *it;
+    const int k = controlIndex(table, name, index);
+    if (k < 0) throw std::invalid_argument(std::string(name));
+    return table[static_cast<std::size_t>(k)];
 }
 
 // A state whose DTMF region holds the factory defaults.
