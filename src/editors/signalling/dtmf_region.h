@@ -3,22 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/address_map.h"
 #include "core/radio_image.h"
 
 namespace tarvo::signalling {
 
-// DTMF region: blocks 656..687 (0x2900-0x2AFF).
-inline constexpr int kDtmfEncodeFirstBlock = 656;  // encode group i + 1 is block 656 + i
-inline constexpr int kDtmfTimingBlock = 671;
-inline constexpr int kDtmfInspectionBlock = 672;
-inline constexpr int kDtmfMonitorBlock = 673;
-inline constexpr int kDtmfAlarmBlock = 674;
-inline constexpr int kDtmfStunBlock = 675;
-inline constexpr int kDtmfKillBlock = 676;
-inline constexpr int kDtmfReviveBlock = 677;
-inline constexpr int kDtmfMasterIdBlock = 685;
-inline constexpr int kDtmfViceIdBlock = 686;
-inline constexpr int kDtmfControlBlock = 687;
+// DTMF region: blocks 656..687 (0x2900-0x2AFF), each block by its place in the region.
+inline constexpr int kDtmfEncodeFirstBlock = map::kDtmfFirstBlock;      // group i + 1: 656 + i
+inline constexpr int kDtmfTimingBlock = map::kDtmfFirstBlock + 15;      // 671
+inline constexpr int kDtmfInspectionBlock = map::kDtmfFirstBlock + 16;  // 672
+inline constexpr int kDtmfMonitorBlock = map::kDtmfFirstBlock + 17;
+inline constexpr int kDtmfAlarmBlock = map::kDtmfFirstBlock + 18;
+inline constexpr int kDtmfStunBlock = map::kDtmfFirstBlock + 19;
+inline constexpr int kDtmfKillBlock = map::kDtmfFirstBlock + 20;
+inline constexpr int kDtmfReviveBlock = map::kDtmfFirstBlock + 21;    // 677
+inline constexpr int kDtmfMasterIdBlock = map::kDtmfFirstBlock + 29;  // 685
+inline constexpr int kDtmfViceIdBlock = map::kDtmfFirstBlock + 30;
+inline constexpr int kDtmfControlBlock = map::kDtmfLastBlock;  // 687
 
 }  // namespace tarvo::signalling
 
