@@ -14,8 +14,12 @@ enum class DecodeColumn { Pair, Response, Alert };
 
 constexpr int kFirstPreselected[] = {0, 2, 0};  // "A-B", "2.Transpond", "1"
 
-bool isCode(int row) {
-    return row >= 1 && row <= kCodes;
+bool isCode(int code) {
+    return code >= 1 && code <= kCodes;
+}
+
+bool isDecodeCell(int code, int column) {
+    return isCode(code) && column >= 1 && column <= kEntryCodeBytes;
 }
 
 DecodeColumn decodeColumn(int column) {
@@ -35,21 +39,15 @@ double roundHalfEven(double v) {
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
 }
 
-std::vector<std::string> listItems(DecodeColumn column, Language language) {
+std::vector<std::string> responseItems(Language language) {
+    const auto names = decodeResponseList(language);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> alertItems() {
     std::vector<std::string> items;
-    switch (column) {
-        case DecodeColumn::Pair:
-            items.assign(kPairNames.begin(), kPairNames.end());
-            break;
-        case DecodeColumn::Response:
-            for (std::string_view name : decodeResponseList(language))
-                items.emplace_back(name);
-            break;
-        case DecodeColumn::Alert:
-            for (int a = 1; a <= kLastAlert; ++a)
-                items.push_back(std::to_string(a));
-            break;
-    }
+    for (int a = 1; a <= kLastAlert; ++a)
+        items.push_back(std::to_string(a));
     return items;
 }
 
@@ -63,12 +61,12 @@ bool toneBoxTakesKey(std::string_view text, int key) {
     return encodeBoxTakesKey(key) && utf8Length(trimmed(text)) < kToneBoxMaxLength;
 }
 
-bool isEncodeCell(int row, int column) {
-    return isCode(row) && (column == 1 || column == 2);
+bool isEncodeCell(int code, int column) {
+    return isCode(code) && (column == 1 || column == 2);
 }
 
-std::string commitEncodeCell(AppState& state, int row, int column, std::string_view text) {
-    if (!isEncodeCell(row, column)) return {};
+std::string commitEncodeCell(AppState& state, int code, int column, std::string_view text) {
+    if (!isEncodeCell(code, column)) return {};
     const double v = leadingNumber(text);
     std::uint16_t hz = 0;
     if (inRange(v)) {
@@ -77,7 +75,7 @@ std::string commitEncodeCell(AppState& state, int row, int column, std::string_v
         state.show(texts::kFrequencyRange);
     }
     const auto c = static_cast<std::size_t>(column - 1);
-    state.image.setWordLE(encodeBlock(row), kEncodeToneByte[c], hz);
+    state.image.setWordLE(encodeBlock(code), kEncodeToneByte[c], hz);
     return encodeCellText(hz);
 }
 
@@ -91,27 +89,41 @@ void pickResetTime(AppState& state, int index) {
     state.image.set(kResetBlock, 0, static_cast<std::uint8_t>(index));
 }
 
-std::optional<DecodeList> openDecodeCell(AppState& state, int row, int column) {
-    if (!isCode(row) || column < 1 || column > kEntryCodeBytes) return std::nullopt;
-    const DecodeColumn kind = decodeColumn(column);
-    DecodeList list{listItems(kind, state.language), kFirstPreselected[static_cast<int>(kind)]};
-    pickDecodeItem(state, row, column, list.selected);
-    return list;
+const std::vector<std::string>& decodeListItems(int column, Language language) {
+    static const std::vector<std::string> pairs(kPairNames.begin(), kPairNames.end());
+    static const std::vector<std::string> responsesZh = responseItems(Language::Chinese);
+    static const std::vector<std::string> responsesEn = responseItems(Language::English);
+    static const std::vector<std::string> alerts = alertItems();
+    static const std::vector<std::string> none;
+    if (column < 1 || column > kEntryCodeBytes) return none;
+    switch (decodeColumn(column)) {
+        case DecodeColumn::Pair:
+            return pairs;
+        case DecodeColumn::Response:
+            return language == Language::Chinese ? responsesZh : responsesEn;
+        case DecodeColumn::Alert:
+            return alerts;
+    }
+    return none;
 }
 
-EntryCells pickDecodeItem(AppState& state, int row, int column, int index) {
-    if (!isCode(row) || column < 1 || column > kEntryCodeBytes) return {};
+std::optional<int> openDecodeCell(AppState& state, int code, int column) {
+    if (!isDecodeCell(code, column)) return std::nullopt;
+    const int selected = kFirstPreselected[static_cast<int>(decodeColumn(column))];
+    pickDecodeItem(state, code, column, selected);
+    return selected;
+}
+
+EntryCells pickDecodeItem(AppState& state, int code, int column, int index) {
+    if (!isDecodeCell(code, column)) return {};
     const DecodeColumn kind = decodeColumn(column);
-    const int count = kind == DecodeColumn::Pair       ? kPairs
-                      : kind == DecodeColumn::Response ? kResponses
-                                                       : kLastAlert;
-    const int entry = (column - 1) / kEntryBytes;
+    const auto count = static_cast<int>(decodeListItems(column, state.language).size());
     if (index >= 0 && index < count) {
         // The alert list shows "1".."16": the number shown is what the radio keeps.
         const int value = kind == DecodeColumn::Alert ? index + 1 : index;
-        state.image.set(decodeBlock(row), column - 1, static_cast<std::uint8_t>(value));
+        state.image.set(decodeBlock(code), column - 1, static_cast<std::uint8_t>(value));
     }
-    return entryCells(state.image, row, entry, state.language);
+    return entryCells(state.image, code, (column - 1) / kEntryBytes, state.language);
 }
 
 void clearDecodeEntries(AppState& state, int code) {

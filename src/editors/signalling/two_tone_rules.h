@@ -9,8 +9,8 @@
 #include "editors/signalling/two_tone_region.h"
 
 // What the user's actions in the 2-tone editor store into the image, and what the touched
-// cells show afterwards. Grid rows and columns count as the grids show them: row 0 is the
-// header row, rows 1..15 are codes 1..15, column 0 is the code column.
+// cells show afterwards. Codes count 1..15; grid columns as the grids show them, column 0
+// being the code column.
 namespace tarvo::signalling::twotone {
 
 inline constexpr int kEnterKey = 13;
@@ -24,30 +24,28 @@ bool encodeBoxTakesKey(int key);
 bool toneBoxTakesKey(std::string_view text, int key);
 
 // --- the encode grid
-// Whether (row, column) is a frequency cell that the encode box opens on.
-bool isEncodeCell(int row, int column);
+// Whether column `column` of encode code `code` is a frequency cell that the encode box opens on.
+bool isEncodeCell(int code, int column);
 // Commits the encode box left on a frequency cell: a value of 300..3000 (tested unrounded) is
 // stored as Int(v + 0.5); any other non-blank text shows the range message; an empty box or a
 // refused value stores 0. Returns what the cell shows.
-std::string commitEncodeCell(AppState& state, int row, int column, std::string_view text);
+std::string commitEncodeCell(AppState& state, int code, int column, std::string_view text);
 
 // --- the duration and reset-time lists: the index picked is stored at once.
 void pickDuration(AppState& state, int which, int index);
 void pickResetTime(AppState& state, int index);
 
 // --- the decode grid
-// The floating list of a decode cell: its entries and the one selected when it opens.
-struct DecodeList {
-    std::vector<std::string> items;
-    int selected = 0;
-    friend bool operator==(const DecodeList&, const DecodeList&) = default;
-};
-// Opens the list on a decode cell (rows 1..15, columns 1..12) and stores its preselection at
-// once ("A-B", "2.Transpond" or "1"), as a plain click has always done. Nothing elsewhere.
-std::optional<DecodeList> openDecodeCell(AppState& state, int row, int column);
-// Stores entry `index` of the list of (row, column); returns the cells of that decode entry
+// The entries of the floating list of decode column 1..12 (the pair names, the response names
+// in `language`, or "1".."16"); no entries for other columns.
+const std::vector<std::string>& decodeListItems(int column, Language language);
+// Opens the list on a decode cell (codes 1..15, columns 1..12) and stores its preselection at
+// once ("A-B", "2.Transpond" or "1"), as a plain click has always done. Returns the entry
+// selected; nothing (and nothing stored) elsewhere.
+std::optional<int> openDecodeCell(AppState& state, int code, int column);
+// Stores entry `index` of the list of (code, column); returns the cells of that decode entry
 // (a response or alert of an entry without a pair shows empty).
-EntryCells pickDecodeItem(AppState& state, int row, int column, int index);
+EntryCells pickDecodeItem(AppState& state, int code, int column, int index);
 // Empties the four decode entries of a decode code (0xFF in bytes 0..11).
 void clearDecodeEntries(AppState& state, int code);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "core/language.h"
@@ -25,13 +24,11 @@ inline constexpr BilingualMessage kFrequencyRange{
     {"操作提示", "Operate Prompt\""},
     {"频率范围在 300.0 HZ - 3000.0 HZ 之间  ！", "Frequency range 300Hz to 3000Hz"}};
 
-// The caption of the tone frame: the decode code's number, then this text. When the editor
-// opens, the number carries a leading blank (" 1 ...").
-inline constexpr Bilingual kToneFrameSuffix{" 解码信息两音频率", " Decode 2 Tone Frequency"};
-
-inline std::string toneFrameCaption(int code, bool atOpen, Language language) {
-    return (atOpen ? " " : "") + std::to_string(code) + kToneFrameSuffix.str(language);
-}
+// The caption of the tone frame Frame_Dec_xx: the decode code's number, then the text. When
+// the editor opens, the number carries a leading blank (" 1 ...").
+inline constexpr NumberedText kToneFrame{{"", ""},
+                                         {" 解码信息两音频率", " Decode 2 Tone Frequency"}};
+inline constexpr NumberedText kToneFrameAtOpen{{" ", " "}, kToneFrame.after};
 
 }  // namespace twotone::texts
 

@@ -2,12 +2,14 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "two_tone_fixture.h"
 
 namespace tarvo::signalling::twotone {
 namespace {
 
+using test::rowCells;
 using test::TwoToneFixture;
 
 TEST(TwoToneCells, EncodeShowsOnlyTheEditorsRange) {
@@ -52,26 +54,29 @@ TEST(TwoToneLists, DurationAndResetEntries) {
 
 TEST(TwoToneLoad, ShowsTheFactoryDefaults) {
     TwoToneFixture t(Language::English);
-    const TwoToneView view = t.editing.load();
-    EXPECT_EQ(view.encode[0], (std::array<std::string, 2>{"1981.0", "1124.0"}));
-    EXPECT_EQ(view.encode[3], (std::array<std::string, 2>{"", ""}));
-    EXPECT_EQ(view.encode[11], (std::array<std::string, 2>{"2200.0", "970.0"}));
-    EXPECT_EQ(view.durations, (std::array<int, 3>{60, 60, 30}));
-    EXPECT_EQ(view.resetTime, 59);
-    EXPECT_EQ(view.decode[0],
-              (std::array<std::string, 12>{"A-B", "1.Alert", "1", "B-C", "2.Transpond", "2", "C-D",
-                                           "3.Alert+Transpond", "3", "D-A", "0.None", "4"}));
-    EXPECT_EQ(view.decode[14][0], "D-A");
-    EXPECT_EQ(view.decode[2], (std::array<std::string, 12>{}));
-    EXPECT_EQ(view.toneFrame,
-              (ToneView{" 1 Decode 2 Tone Frequency", {"1981.0", "1124.0", "1197.0", "1275.0"}}));
+    const GridEdit& encode = t.editing.encodeGrid();
+    EXPECT_EQ(encode.cell(0, 0), "1");
+    EXPECT_EQ(encode.cell(14, 0), "15");
+    EXPECT_EQ(rowCells(encode, 0), (std::vector<std::string>{"1981.0", "1124.0"}));
+    EXPECT_EQ(rowCells(encode, 3), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(rowCells(encode, 11), (std::vector<std::string>{"2200.0", "970.0"}));
+    const GridEdit& decode = t.editing.decodeGrid();
+    EXPECT_EQ(decode.cell(0, 0), "1");
+    EXPECT_EQ(rowCells(decode, 0),
+              (std::vector<std::string>{"A-B", "1.Alert", "1", "B-C", "2.Transpond", "2", "C-D",
+                                        "3.Alert+Transpond", "3", "D-A", "0.None", "4"}));
+    EXPECT_EQ(decode.cell(14, 1), "D-A");
+    EXPECT_EQ(rowCells(decode, 2), std::vector<std::string>(12));
+    EXPECT_EQ(t.opened,
+              (FormView{{60, 60, 30},
+                        59,
+                        {" 1 Decode 2 Tone Frequency", {"1981.0", "1124.0", "1197.0", "1275.0"}}}));
 }
 
 TEST(TwoToneLoad, ChineseTexts) {
     TwoToneFixture t;
-    const TwoToneView view = t.editing.load();
-    EXPECT_EQ(view.decode[0][1], "1.提醒");
-    EXPECT_EQ(view.toneFrame.caption, " 1 解码信息两音频率");
+    EXPECT_EQ(t.editing.decodeGrid().cell(0, 2), "1.提醒");
+    EXPECT_EQ(t.opened.toneFrame.caption, " 1 解码信息两音频率");
 }
 
 // Loading shows an index beyond a list's last entry as the last entry and stores that back;
@@ -89,7 +94,7 @@ TEST(TwoToneLoad, ClampsListIndicesAndWritesNothingElse) {
     expected.set(kDurationBlock, 2, 100);
     expected.set(kResetBlock, 0, 79);
 
-    const TwoToneView view = t.editing.load();
+    const FormView view = t.editing.load();
     EXPECT_EQ(view.durations, (std::array<int, 3>{100, 60, 100}));
     EXPECT_EQ(view.resetTime, 79);
     EXPECT_EQ(t.state.image, expected);

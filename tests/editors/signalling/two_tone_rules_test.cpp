@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "two_tone_fixture.h"
@@ -63,9 +65,9 @@ TEST(TwoToneEncode, CommitTable) {
 TEST(TwoToneEncode, OnlyFrequencyCellsStore) {
     TwoToneFixture t(Language::English);
     const RadioImage before = t.state.image;
-    for (auto [row, column] : {std::pair{0, 1}, {7, 0}, {7, 3}, {16, 1}, {-1, 2}}) {
-        EXPECT_FALSE(isEncodeCell(row, column));
-        EXPECT_EQ(commitEncodeCell(t.state, row, column, "1000"), "");
+    for (auto [code, column] : {std::pair{0, 1}, {7, 0}, {7, 3}, {16, 1}, {-1, 2}}) {
+        EXPECT_FALSE(isEncodeCell(code, column));
+        EXPECT_EQ(commitEncodeCell(t.state, code, column, "1000"), "");
     }
     EXPECT_EQ(t.state.image, before);
     commitEncodeCell(t.state, 15, 2, "3001");
@@ -92,15 +94,15 @@ TEST(TwoToneLists, PickedIndexStoredAtOnce) {
 
 // --- the tone boxes
 
-struct ToneCase {
-    const char* text;
-    int hz;
-    int period;
-    bool refused;
-};
-
+// A tone box's text committed to tone B of decode code 1.
 TEST(TwoToneTones, CommitTable) {
-    const ToneCase cases[] = {
+    struct Case {
+        const char* text;
+        int hz;
+        int period;
+        bool refused;
+    };
+    const Case cases[] = {
         {"300.5", 300, 7680, false},  // halves go to the even neighbour
         {"2999.5", 3000, 768, false},
         {"299.5", 300, 7680, false},  // the range test is on the rounded value
@@ -113,77 +115,23 @@ TEST(TwoToneTones, CommitTable) {
         {"3000.6", 0xFFFF, 0xFFFF, true},
         {"0", 0xFFFF, 0xFFFF, true},
     };
-    for (const ToneCase& c : cases) {
+    for (const Case& c : cases) {
         TwoToneFixture t;
         RadioImage expected = t.state.image;
         expected.setWordLE(tonesBlock(1), 2, static_cast<std::uint16_t>(c.hz));
         expected.setWordLE(tonesBlock(1), 10, static_cast<std::uint16_t>(c.period));
 
-        t.editing.toneTyped(1, c.text);
-        EXPECT_EQ(t.editing.toneLeft(1), c.refused ? ToneCommit::Refused : ToneCommit::Stored)
+        EXPECT_EQ(commitTone(t.state, 1, 1, c.text),
+                  c.refused ? ToneCommit::Refused : ToneCommit::Stored)
             << c.text;
         EXPECT_EQ(t.state.image, expected) << c.text;
         EXPECT_EQ(t.messages(),
                   c.refused ? std::vector<std::string>{kRangeZh} : std::vector<std::string>{})
             << c.text;
-        // A refused box shows empty on the next load.
-        if (c.refused) {
-            EXPECT_EQ(t.editing.loadTones().tones[1], "");
-        }
     }
 }
 
-// A box left with the text it opened with stores nothing, even a value the range test would
-// refuse (250) or one it would rewrite.
-TEST(TwoToneTones, UnchangedTextStoresNothing) {
-    TwoToneFixture t;
-    t.state.image.setWordLE(tonesBlock(1), 0, 250);
-    t.state.image.setWordLE(tonesBlock(1), 8, 0x1234);
-    EXPECT_EQ(t.editing.loadTones().tones[0], "250.0");
-    const RadioImage before = t.state.image;
-    EXPECT_EQ(t.editing.toneLeft(0), std::nullopt);
-    t.editing.toneTyped(0, "250");
-    t.editing.toneTyped(0, "250.0");  // typed back to what it showed
-    EXPECT_EQ(t.editing.toneLeft(0), std::nullopt);
-    EXPECT_EQ(t.state.image, before);
-    EXPECT_TRUE(t.prompt.messages.empty());
-}
-
-// A tone typed into a box lands in the code the box shows, even when a row click or the tab
-// changes the current code before the box loses the focus.
-TEST(TwoToneTones, LandInTheCodeTheyShow) {
-    TwoToneFixture t;
-    t.editing.toneTyped(2, "1500");
-    t.editing.decodeClicked(5, 0);
-    EXPECT_EQ(t.editing.currentCode(), 5);
-    EXPECT_EQ(t.state.image.getWordLE(tonesBlock(1), 4), 1500);
-    EXPECT_EQ(t.state.image.getWordLE(tonesBlock(5), 4), 0xFFFF);
-    // The focus leaves the box after the click: nothing more is stored anywhere.
-    const RadioImage afterClick = t.state.image;
-    EXPECT_EQ(t.editing.toneLeft(2), std::nullopt);
-    EXPECT_EQ(t.editing.loadTones(), (ToneView{"5 解码信息两音频率", {"", "", "", ""}}));
-    EXPECT_EQ(t.state.image, afterClick);
-
-    t.editing.toneTyped(3, "2000");
-    t.editing.tabClicked(1);
-    EXPECT_EQ(t.editing.currentCode(), 1);
-    EXPECT_EQ(t.state.image.getWordLE(tonesBlock(5), 6), 2000);
-    EXPECT_EQ(t.state.image.getWordLE(tonesBlock(5), 14), 1152);
-    EXPECT_EQ(t.state.image.getWordLE(tonesBlock(1), 6), 1275);
-    EXPECT_EQ(t.editing.loadTones().caption, "1 解码信息两音频率");
-}
-
-TEST(TwoToneTabs, DecodeTabAlwaysSelectsCodeOne) {
-    TwoToneFixture t(Language::English);
-    t.editing.decodeClicked(9, 0);
-    t.editing.tabClicked(0);
-    EXPECT_EQ(t.editing.currentCode(), 9);
-    t.editing.tabClicked(1);
-    EXPECT_EQ(t.editing.currentCode(), 1);
-    EXPECT_EQ(t.editing.loadTones().caption, "1 Decode 2 Tone Frequency");
-}
-
-// --- the decode grid
+// --- the decode cells
 
 TEST(TwoToneDecode, CellTable) {
     struct Case {
@@ -208,31 +156,30 @@ TEST(TwoToneDecode, CellTable) {
     }
 }
 
-// Opening a list on a decode cell stores its preselection at once.
-TEST(TwoToneDecode, OpeningStoresThePreselection) {
-    TwoToneFixture t(Language::English);
-    const auto pairs = t.editing.decodeClicked(1, 4);  // "B-C"
-    ASSERT_TRUE(pairs);
-    EXPECT_EQ(pairs->items.size(), 12u);
-    EXPECT_EQ(pairs->items[pairs->selected], "A-B");
-    EXPECT_EQ(t.state.image.get(decodeBlock(1), 3), 0);
-
-    const auto responses = t.editing.decodeClicked(1, 2);  // held "1.Alert"
-    ASSERT_TRUE(responses);
-    EXPECT_EQ(*responses,
-              (DecodeList{{"0.None", "1.Alert", "2.Transpond", "3.Alert+Transpond"}, 2}));
-    EXPECT_EQ(t.state.image.get(decodeBlock(1), 1), 2);
-
-    const auto alerts = t.editing.decodeClicked(1, 12);  // held 4
-    ASSERT_TRUE(alerts);
-    EXPECT_EQ(alerts->items.front(), "1");
-    EXPECT_EQ(alerts->items.back(), "16");
-    EXPECT_EQ(alerts->selected, 0);
-    EXPECT_EQ(t.state.image.get(decodeBlock(1), 11), 1);
-    EXPECT_EQ(t.editing.currentCode(), 1);
-
-    t.state.language = Language::Chinese;
-    EXPECT_EQ(t.editing.decodeClicked(1, 5)->items[2], "2.回复");
+// The list of a decode column, and its preselection stored when it opens.
+TEST(TwoToneDecode, ListsAndTheirPreselection) {
+    struct Case {
+        int column;
+        std::size_t items;
+        const char* selected;
+        int stored;
+    };
+    const Case cases[] = {{4, 12, "A-B", 0}, {2, 4, "2.Transpond", 2}, {12, 16, "1", 1}};
+    for (const Case& c : cases) {
+        TwoToneFixture t(Language::English);
+        const std::vector<std::string>& items = decodeListItems(c.column, Language::English);
+        EXPECT_EQ(items.size(), c.items);
+        const std::optional<int> selected = openDecodeCell(t.state, 1, c.column);
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(items[static_cast<std::size_t>(*selected)], c.selected);
+        EXPECT_EQ(t.state.image.get(decodeBlock(1), c.column - 1), c.stored);
+    }
+    EXPECT_EQ(decodeListItems(5, Language::English),
+              (std::vector<std::string>{"0.None", "1.Alert", "2.Transpond", "3.Alert+Transpond"}));
+    EXPECT_EQ(decodeListItems(8, Language::Chinese)[2], "2.回复");
+    EXPECT_EQ(decodeListItems(6, Language::Chinese).back(), "16");
+    EXPECT_TRUE(decodeListItems(0, Language::Chinese).empty());
+    EXPECT_TRUE(decodeListItems(13, Language::Chinese).empty());
 }
 
 // The response and alert of an entry without a pair show empty, whatever is stored.
@@ -245,45 +192,18 @@ TEST(TwoToneDecode, EmptyPairBlanksItsEntry) {
     EXPECT_EQ(pickDecodeItem(t.state, 3, 1, 0), (EntryCells{"A-B", "1.提醒", "5"}));
 }
 
-TEST(TwoToneDecode, HeaderRowAndCodeColumnOpenNothing) {
+// Outside the fifteen codes' decode cells, and beyond a list's entries, nothing is stored.
+TEST(TwoToneDecode, NothingOutsideTheDecodeCells) {
     TwoToneFixture t;
-    t.editing.decodeClicked(4, 0);
     const RadioImage before = t.state.image;
-    for (int column = 0; column <= 12; ++column)
-        EXPECT_EQ(t.editing.decodeClicked(0, column), std::nullopt) << column;
-    EXPECT_EQ(t.editing.currentCode(), 4);
-    EXPECT_EQ(t.editing.loadTones().caption, "4 解码信息两音频率");
-    EXPECT_EQ(t.editing.decodeClicked(2, 0), std::nullopt);
-    EXPECT_EQ(t.editing.currentCode(), 2);
-    EXPECT_EQ(t.editing.decodeClicked(3, 13), std::nullopt);
-    EXPECT_EQ(t.editing.decodeClicked(16, 1), std::nullopt);
-    EXPECT_EQ(t.state.image, before);
-    EXPECT_EQ(openDecodeCell(t.state, 0, 1), std::nullopt);
+    for (auto [code, column] : {std::pair{0, 1}, {16, 1}, {1, 0}, {1, 13}})
+        EXPECT_EQ(openDecodeCell(t.state, code, column), std::nullopt);
     EXPECT_EQ(pickDecodeItem(t.state, 0, 1, 3), EntryCells{});
     EXPECT_EQ(pickDecodeItem(t.state, 2, 1, 12), (EntryCells{"A-B", "1.提醒", "1"}));
+    EXPECT_EQ(pickDecodeItem(t.state, 2, 3, 16), (EntryCells{"A-B", "1.提醒", "1"}));
+    clearDecodeEntries(t.state, 0);
+    clearDecodeEntries(t.state, 16);
     EXPECT_EQ(t.state.image, before);
-}
-
-// A double click on a code cell empties the code's stored decode entries, so that a write sends
-// what the screen shows; the bytes after the entries stay.
-TEST(TwoToneDecode, DoubleClickOnCodeClearsItsEntries) {
-    TwoToneFixture t;
-    t.state.image.set(decodeBlock(15), 12, 0x5A);
-    RadioImage expected = t.state.image;
-    for (int b = 0; b < 12; ++b)
-        expected.set(decodeBlock(15), b, 0xFF);
-
-    const RadioImage before = t.state.image;
-    t.editing.decodeDoubleClicked(15, 1);  // not the code column
-    t.editing.decodeDoubleClicked(0, 0);   // the header row
-    EXPECT_EQ(t.state.image, before);
-
-    t.editing.decodeDoubleClicked(15, 0);
-    EXPECT_EQ(t.state.image, expected);
-    EXPECT_EQ(t.editing.currentCode(), 15);
-    const TwoToneView view = t.editing.load();
-    EXPECT_EQ(view.decode[14], (std::array<std::string, 12>{}));
-    EXPECT_EQ(view.toneFrame.tones[0], "1400.0");
 }
 
 }  // namespace
