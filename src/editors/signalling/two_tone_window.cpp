@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <algorithm>
@@ -110,6 +112,7 @@ void TwoToneWindow::buildEncodeFrame() {
          .textKeyPress = [this](int key) { return Text_Encode_KeyPress(key); },
          .textChange = [this](const std::string& t) { Text_Encode_Change(t); }});
     encodeGrid_->synced = [this] { noteShown(); };
+    encodeGrid_->table()->verticalHeader()->setDefaultSectionSize(kRowHeight);
     using Handler = void (TwoToneWindow::*)(int);
     constexpr Handler kHandlers[] = {&TwoToneWindow::Combo_enc_ys1_Click,
                                      &TwoToneWindow::Combo_enc_ys2_Click,
@@ -135,6 +138,7 @@ void TwoToneWindow::buildDecodeFrame() {
          .scroll = [this] { MSF_Decode_Scroll(); },
          .listClick = [this](int index) { Combo_Decode_Click(index); }});
     decodeGrid_->synced = [this] { noteShown(); };
+    decodeGrid_->table()->verticalHeader()->setDefaultSectionSize(kRowHeight);
 
     toneFrame_ = makeFrame(decodeFrame_, "Frame_Dec_xx", {});
     for (std::size_t s = 0; s < toneBoxes_.size(); ++s) {
@@ -182,9 +186,13 @@ void TwoToneWindow::layoutContent(const QRect& area) {
     const int fw = frame.width();
     const int fh = frame.height();
 
-    // Encode: the grid on the left half, each duration list beside its label on the right.
-    const int gridWidth = fw / 2;
-    encodeGrid_->table()->setGeometry(kMargin, kTitleRoom, gridWidth, fh - kTitleRoom - kMargin);
+    // Encode: the grid on the left (as wide as its columns, at most half the frame), each
+    // duration list beside its label on the right.
+    QTableWidget* encode = encodeGrid_->table();
+    const int gridWidth =
+        std::min(fw / 2, encode->horizontalHeader()->length() + 2 * encode->frameWidth() +
+                             encode->verticalScrollBar()->sizeHint().width());
+    encode->setGeometry(kMargin, kTitleRoom, gridWidth, fh - kTitleRoom - kMargin);
     int labelWidth = 0;
     for (QLabel* label : durationLabels_)
         labelWidth = std::max(labelWidth, label->sizeHint().width());
