@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/grid_edit.h"
@@ -24,6 +25,7 @@ struct GridWindow {
     GridEdit edit{50, 3};
     std::vector<std::string> items{"OFF", "67.0", "A MUCH LONGER ENTRY THAN THE CELL"};
     std::vector<GridEdit::Edit> commits;
+    std::vector<std::pair<int, int>> doubleClicks;
     FloatingGrid grid{
         &window,
         edit,
@@ -35,6 +37,11 @@ struct GridWindow {
                  edit.cancel();
                  if (c == 1) edit.openTextBox(r, c);
                  if (c == 2) edit.openList(r, c, items, true, true);
+             },
+         .doubleClick =
+             [this](int r, int c) {
+                 doubleClicks.emplace_back(r, c);
+                 edit.setCell(r, 0, "cleared");
              },
          .leaveCell =
              [this](int, int) {
@@ -143,6 +150,17 @@ TEST(FloatingGrid, KeysOpenEditorsAndEscapeClosesWithoutAChange) {
             EXPECT_EQ(w.commits[0].row, 4);
         }
     }
+}
+
+// A double click reaches the window's handler with its cell, and the grid shows what it did.
+TEST(FloatingGrid, ADoubleClickReachesItsHandler) {
+    GridWindow w;
+    const QRect rect = w.table()->visualRect(w.table()->model()->index(7, 0));
+    // A double click as the platform delivers it: a click, then the double click.
+    QTest::mouseClick(w.table()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(w.table()->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(w.doubleClicks, (std::vector<std::pair<int, int>>{{7, 0}}));
+    EXPECT_EQ(w.cell(7, 0), "cleared");
 }
 
 TEST(FloatingGrid, TextsAreNotClipped) {

@@ -14,9 +14,9 @@ std::uint16_t twoTonePeriodCount(double hz) {
 }
 
 void setTwoToneDecodeTone(RadioImage& image, int code, int slot, int hz) {
-    const int block = kTwoToneTonesFirstBlock - 1 + code;
-    image.setWordLE(block, 2 * slot, static_cast<std::uint16_t>(hz));
-    image.setWordLE(block, 8 + 2 * slot, twoTonePeriodCount(hz));
+    const int block = twotone::tonesBlock(code);
+    image.setWordLE(block, twotone::toneHzByte(slot), static_cast<std::uint16_t>(hz));
+    image.setWordLE(block, twotone::tonePeriodByte(slot), twoTonePeriodCount(hz));
 }
 
 namespace {
@@ -30,7 +30,7 @@ constexpr EncodeDefault kEncode[] = {{1, 1981, 1124}, {2, 1358, 1446},  {3, 1540
                                      {12, 2200, 970}, {13, 1060, 1160}, {14, 1400, 1530},
                                      {15, 1670, 1830}};
 
-using DecodeEntries = std::array<std::uint8_t, 12>;
+using DecodeEntries = std::array<std::uint8_t, twotone::kEntryCodeBytes>;
 // "A-B" 1.Alert 1, "B-C" 2.Transpond 2, "C-D" 3.Alert+Transpond 3, "D-A" 0.None 4.
 constexpr DecodeEntries kForward = {0, 1, 1, 4, 2, 2, 8, 3, 3, 9, 0, 4};
 constexpr DecodeEntries kReverse = {9, 0, 4, 8, 3, 3, 4, 2, 2, 0, 1, 1};
@@ -51,17 +51,17 @@ void twoToneDefaults(RadioImage& image) {
         image.fillBlock(b, 0xFF);
     }
     for (const EncodeDefault& e : kEncode) {
-        const int block = kTwoToneEncodeFirstBlock - 1 + e.code;
-        image.setWordLE(block, 0, static_cast<std::uint16_t>(e.first));
-        image.setWordLE(block, 8, static_cast<std::uint16_t>(e.second));
+        const int block = twotone::encodeBlock(e.code);
+        image.setWordLE(block, twotone::kEncodeToneByte[0], static_cast<std::uint16_t>(e.first));
+        image.setWordLE(block, twotone::kEncodeToneByte[1], static_cast<std::uint16_t>(e.second));
     }
     // First tone 600 ms, second tone 600 ms, gap 300 ms.
-    image.set(kTwoToneDurationBlock, 0, 60);
-    image.set(kTwoToneDurationBlock, 1, 60);
-    image.set(kTwoToneDurationBlock, 2, 30);
+    image.set(twotone::kDurationBlock, 0, 60);
+    image.set(twotone::kDurationBlock, 1, 60);
+    image.set(twotone::kDurationBlock, 2, 30);
     const auto setEntries = [&](int code, const DecodeEntries& entries) {
-        for (int i = 0; i < 12; ++i) {
-            image.set(kTwoToneDecodeFirstBlock - 1 + code, i, entries[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < twotone::kEntryCodeBytes; ++i) {
+            image.set(twotone::decodeBlock(code), i, entries[static_cast<std::size_t>(i)]);
         }
     };
     setEntries(1, kForward);
@@ -73,7 +73,7 @@ void twoToneDefaults(RadioImage& image) {
             setTwoToneDecodeTone(image, t.code, s, t.hz[static_cast<std::size_t>(s)]);
     }
     // Reset time 6000 ms.
-    image.set(kTwoToneResetBlock, 0, 59);
+    image.set(twotone::kResetBlock, 0, 59);
 }
 
 }  // namespace tarvo::signalling

@@ -4,6 +4,7 @@
 
 #include "editors/channels/channel_window.h"
 #include "editors/signalling/dtmf_window.h"
+#include "editors/signalling/two_tone_window.h"
 
 namespace tarvo::editors {
 
@@ -17,6 +18,7 @@ QWidget* make(const EditorContext& context) {
 constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::Channels, &make<channels::ChannelEditorWindow>},
     CatalogueEntry{EditorId::Dtmf, &make<signalling::DtmfWindow>},
+    CatalogueEntry{EditorId::TwoTone, &make<signalling::twotone::TwoToneWindow>},
 };
 
 }  // namespace

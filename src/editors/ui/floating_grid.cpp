@@ -79,6 +79,9 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (handlers_.click) handle([&] { handlers_.click(row, column); });
     });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (handlers_.doubleClick) handle([&] { handlers_.doubleClick(row, column); });
+    });
     for (QScrollBar* bar : {table_->verticalScrollBar(), table_->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (!syncing_ && handlers_.scroll) handle([&] { handlers_.scroll(); });

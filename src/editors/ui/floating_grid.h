@@ -29,6 +29,7 @@ struct GridNames {
 // and return the key the editor takes: 0 discards it.
 struct GridHandlers {
     std::function<void(int row, int column)> click{};
+    std::function<void(int row, int column)> doubleClick{};
     std::function<void(int row, int column)> leaveCell{};
     std::function<void()> scroll{};
     std::function<int(int key)> textKeyPress{};
