@@ -102,12 +102,10 @@ EncodeLeave leaveEncodeCell(AppState& state, int code, int column,
                             std::optional<std::string_view> editorText) {
     EncodeLeave leave;
     if (!isCode(code)) return leave;
-    if (editorText && column == kColStandard) leave.cellText = std::string(*editorText);
-    if (editorText && isFrameColumn(column)) {
+    const bool frameBox = editorText && isFrameColumn(column);
+    if (frameBox) {
         const int length = utf8Length(trimmed(*editorText));
-        if (length >= kFrameDigits) {
-            leave.cellText = std::string(*editorText);
-        } else if (length > 0) {
+        if (length > 0 && length < kFrameDigits) {
             state.show(texts::kShortFrame);
             leave.refused = true;
             return leave;
@@ -116,9 +114,8 @@ EncodeLeave leaveEncodeCell(AppState& state, int code, int column,
     // Frame 1 shows only spaces when none of its bytes is a digit.
     if (trimmed(frameText(state.image, code, 1)).empty()) {
         leave.blankRow = true;
-        leave.cellText.reset();
         // The box is emptied, which clears the frame it was open on.
-        if (editorText && isFrameColumn(column)) storeFrame(state.image, code, column, {});
+        if (frameBox) storeFrame(state.image, code, column, {});
     }
     return leave;
 }

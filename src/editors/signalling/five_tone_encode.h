@@ -60,13 +60,12 @@ std::optional<int> storedStandard(const RadioImage& image, int code);
 std::string standardChosen(AppState& state, int code, int index);
 
 // Leaving a cell of `MSF_Encode` (`MSF_Encode_LeaveCell`) with `editorText` the text of the
-// editor open on it (none when no editor is open).
+// editor open on it (none when no editor is open). Unless refused, the cell shows the image
+// again: the stored digits, in upper case, with spaces for missing digits.
 struct EncodeLeave {
     // One to four characters in a frame box: the warning was shown; the box keeps the focus
     // and the cursor stays on the cell.
     bool refused = false;
-    // The cell left takes this text.
-    std::optional<std::string> cellText;
     // Frame 1 of the code is empty: its four cells show nothing and the editors' texts are
     // emptied. A frame being edited in that row was cleared (0xFF) in the image; the row's
     // other frames and its standard stay stored.

@@ -180,7 +180,6 @@ TEST(FiveToneLeave, FiveCharactersAreTakenByTheCell) {
     const EncodeLeave leave = leaveEncodeCell(f.state, 1, 2, "abcde");
     EXPECT_FALSE(leave.refused);
     EXPECT_FALSE(leave.blankRow);
-    EXPECT_EQ(leave.cellText, "abcde");
     EXPECT_EQ(f.state.image, typed);
     EXPECT_TRUE(f.messages().empty());
     EXPECT_EQ(frameText(f.state.image, 1, 2), "ABCDE");  // what the reload shows
@@ -196,7 +195,6 @@ TEST(FiveToneLeave, OneToFourCharactersWarnAndKeepTheDigitsTyped) {
         const EncodeLeave leave = leaveEncodeCell(f.state, 1, 3, "12A");
         EXPECT_TRUE(leave.refused);
         EXPECT_FALSE(leave.blankRow);
-        EXPECT_EQ(leave.cellText, std::nullopt);
         EXPECT_EQ(f.state.image, typed);
         EXPECT_EQ(frameText(f.state.image, 1, 3), "12A  ");
         ASSERT_EQ(f.prompt.messages.size(), 1u);
@@ -220,16 +218,12 @@ TEST(FiveToneLeave, WithoutAnEditorOrWithAnEmptyBoxNothingHappensWhileFrameOneHa
     const RadioImage before = f.snapshot();
     for (int column = 0; column <= 4; ++column) {
         const EncodeLeave leave = leaveEncodeCell(f.state, 1, column, std::nullopt);
-        EXPECT_FALSE(leave.refused || leave.blankRow || leave.cellText) << column;
+        EXPECT_FALSE(leave.refused || leave.blankRow) << column;
     }
-    EXPECT_EQ(leaveEncodeCell(f.state, 1, 2, "").cellText, std::nullopt);
+    EXPECT_FALSE(leaveEncodeCell(f.state, 1, 2, "").blankRow);
+    EXPECT_FALSE(leaveEncodeCell(f.state, 1, 4, "EURO").blankRow);
     EXPECT_EQ(f.state.image, before);
     EXPECT_TRUE(f.messages().empty());
-}
-
-TEST(FiveToneLeave, TheStandardCellTakesTheListText) {
-    FiveToneState f;
-    EXPECT_EQ(leaveEncodeCell(f.state, 1, 4, "EURO").cellText, "EURO");
 }
 
 TEST(FiveToneLeave, EmptyingFrameOneBlanksTheRowAndKeepsTheRestStored) {
@@ -256,7 +250,6 @@ TEST(FiveToneLeave, AFrameTypedIntoARowWithoutFrameOneIsDiscarded) {
     frameTextChanged(f.state, 4, 2, "12345");
     const EncodeLeave leave = leaveEncodeCell(f.state, 4, 2, "12345");
     EXPECT_TRUE(leave.blankRow);
-    EXPECT_EQ(leave.cellText, std::nullopt);
     EXPECT_EQ(f.state.image, before);
 
     // A standard chosen there stays stored; only the screen row is blanked.

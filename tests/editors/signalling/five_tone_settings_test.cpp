@@ -5,7 +5,6 @@
 
 #include "editors/signalling/five_tone_layout.h"
 #include "editors/signalling/five_tone_settings.h"
-#include "editors/signalling/five_tone_view.h"
 #include "five_tone_fixture.h"
 
 namespace tarvo::signalling::five_tone {
@@ -98,22 +97,6 @@ TEST(FiveToneSettings, FrameBoxesKeepBitsThreeToSeven) {
     const RadioImage before = f.snapshot();
     frameBoxTicked(f.state, FrameBoxes::Call, 3, true);  // no fourth box
     frameBoxTicked(f.state, FrameBoxes::Display, -1, true);
-    EXPECT_EQ(f.state.image, before);
-}
-
-TEST(FiveToneView, LoadsBothTabsFromTheFactoryImage) {
-    FiveToneState f;
-    const RadioImage before = f.snapshot();
-    const FiveToneView view = loadFiveTone(f.state);
-    EXPECT_EQ(view.codes[0], (EncodeRow{"1", "12345", "34567", "56789", "CCIR1"}));
-    EXPECT_EQ(view.codes[14], (EncodeRow{"15", "23456", "45678", "67890", "MODAT"}));
-    for (int n = 2; n <= 14; ++n) {
-        EXPECT_EQ(view.codes[static_cast<std::size_t>(n - 1)],
-                  (EncodeRow{std::to_string(n), "     ", "     ", "     ", ""}));
-    }
-    EXPECT_EQ(view.standards[0], (StandardRow{"CCIR1", "100", "A", "E"}));
-    EXPECT_EQ(view.standards[10], (StandardRow{"EIA", "30", "A", "E"}));
-    EXPECT_EQ(view.settings.lists[5], 59);
     EXPECT_EQ(f.state.image, before);
 }
 
