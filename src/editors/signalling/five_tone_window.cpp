@@ -315,6 +315,8 @@ void FiveToneWindow::Combo_stxh_Click(int index) {
 // --- encode tab -------------------------------------------------------------------------------
 
 void FiveToneWindow::MSF_Encode_Click(int row, int column) {
+    // A click while a refused leave keeps the box open gives the box the focus back.
+    keepCaret_ = encode_.grid().isOpen();
     encode_.click(row, column);
 }
 
