@@ -23,7 +23,11 @@ void EncodeGrid::refresh() {
 
 void EncodeGrid::click(int r, int c) {
     if (grid_.isOpen()) {
-        // Only a refused leave keeps an editor open across a click on another cell.
+        // Only a refused leave keeps an editor open across a click on another cell: the
+        // cursor goes back to the editor's cell, and the editor takes the focus again.
+        if (r != grid_.editRow() || c != grid_.editColumn()) {
+            grid_.moveCursor(grid_.editRow(), grid_.editColumn());
+        }
         grid_.refocus();
         return;
     }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,14 @@ constexpr std::array<const char*, kSettingLists.size()> kListNames = {
     "Combo_Enc_ys4", "Combo_Decode_Std", "Combo_Dec_Res_Time"};
 
 constexpr int kTabStandard = 0;
+
+// A grid of fifteen rows shows them all: rows as high as a line of text, and the table as wide
+// as its columns, so that the controls beside it take the rest of the tab.
+void fitGrid(QTableWidget* table) {
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+}
 
 }  // namespace
 
@@ -132,9 +141,11 @@ void FiveToneWindow::buildStandardTab() {
     }
     viewer->setRowStretch(kFiveToneDigits + 1, 1);
 
+    fitGrid(standardsGrid_->table());
     auto* layout = new QHBoxLayout(frameStd_);
-    layout->addWidget(standardsGrid_->table(), 3);
-    layout->addLayout(viewer, 2);
+    layout->addWidget(standardsGrid_->table());
+    layout->addSpacing(24);
+    layout->addLayout(viewer, 1);
 }
 
 void FiveToneWindow::buildEncodeTab() {
@@ -227,9 +238,11 @@ void FiveToneWindow::buildEncodeTab() {
     settings->addWidget(frame3);
     settings->addStretch(1);
 
+    fitGrid(encodeGrid_->table());
     auto* layout = new QHBoxLayout(frameEncode_);
-    layout->addWidget(encodeGrid_->table(), 3);
-    layout->addLayout(settings, 2);
+    layout->addWidget(encodeGrid_->table());
+    layout->addSpacing(24);
+    layout->addLayout(settings, 1);
 }
 
 void FiveToneWindow::layoutContent(const QRect& area) {
@@ -323,6 +336,19 @@ void FiveToneWindow::MSF_Encode_Click(int row, int column) {
 void FiveToneWindow::MSF_Encode_LeaveCell(int row, int column) {
     encode_.leaveCell(row, column);
     keepCaret_ = encode_.grid().isOpen();
+    if (keepCaret_) {
+        // The warning's message box ran inside the mouse press that moved the cursor; the grid
+        // selects the pressed cell once the press is handled. The cursor goes back after that.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                GridEdit& grid = encode_.grid();
+                if (!grid.isOpen()) return;
+                grid.moveCursor(grid.editRow(), grid.editColumn());
+                encodeGrid_->sync();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void FiveToneWindow::MSF_Encode_Scroll() {
