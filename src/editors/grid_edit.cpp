@@ -96,6 +96,12 @@ std::optional<GridEdit::Edit> GridEdit::confirm() {
     return edit;
 }
 
+void GridEdit::refocus() {
+    if (editor_ == Editor::None) return;
+    visible_ = true;
+    focus_ = editor_ == Editor::TextBox ? Focus::TextBox : Focus::List;
+}
+
 void GridEdit::cancel() {
     editor_ = Editor::None;
     visible_ = false;

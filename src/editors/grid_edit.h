@@ -89,6 +89,9 @@ public:
     void cancel();
     // Hides the editor without closing it (the grid scrolled, Enter in a text box).
     void hide() { visible_ = false; }
+    // A rule keeps the open editor on its cell (a leave it refused): the editor is shown again,
+    // its text as it is, and asks for the keyboard focus. Nothing happens without an editor.
+    void refocus();
 
     // The editor that asked for the keyboard focus since the last call.
     Focus takeFocusRequest() { return std::exchange(focus_, Focus::None); }

@@ -133,6 +133,32 @@ TEST(GridEdit, EditorsOpenWithTheCellTextAndAskForTheFocus) {
     EXPECT_FALSE(g.listTakesTyping());
 }
 
+TEST(GridEdit, ARefusedLeaveKeepsTheEditorOnItsCellWithItsText) {
+    GridEdit g = grid();
+    g.refocus();  // no editor: nothing to show
+    EXPECT_EQ(g.takeFocusRequest(), GridEdit::Focus::None);
+    EXPECT_FALSE(g.isOpen());
+
+    g.openTextBox(1, 2);
+    g.takeFocusRequest();
+    g.setText("1x");
+    g.hide();
+    g.setCurrent(3, 0);  // the cursor went on; the rule refuses to let the editor go
+    g.refocus();
+    EXPECT_TRUE(g.textBoxVisible());
+    EXPECT_EQ(g.takeFocusRequest(), GridEdit::Focus::TextBox);
+    EXPECT_EQ(g.text(), "1x");
+    EXPECT_EQ(g.editRow(), 1);
+    EXPECT_EQ(g.editColumn(), 2);
+    const std::optional<Edit> edit = g.close();
+    ASSERT_TRUE(edit.has_value());
+    EXPECT_EQ(edit->text, "1x");
+
+    g.openList(2, 1, kItems, false, false);
+    g.refocus();
+    EXPECT_EQ(g.takeFocusRequest(), GridEdit::Focus::List);
+}
+
 TEST(GridEdit, ChangedRowsAndCursorMovesAreReportedOnce) {
     GridEdit g = grid();
     g.setCell(2, 0, "new");

@@ -5,6 +5,7 @@
 #include "editors/channels/channel_window.h"
 #include "editors/signalling/dtmf_window.h"
 #include "editors/signalling/two_tone_window.h"
+#include "editors/signalling/five_tone_window.h"
 
 namespace tarvo::editors {
 
@@ -19,6 +20,7 @@ constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::Channels, &make<channels::ChannelEditorWindow>},
     CatalogueEntry{EditorId::Dtmf, &make<signalling::DtmfWindow>},
     CatalogueEntry{EditorId::TwoTone, &make<signalling::twotone::TwoToneWindow>},
+    CatalogueEntry{EditorId::FiveTone, &make<signalling::FiveToneWindow>},
 };
 
 }  // namespace
