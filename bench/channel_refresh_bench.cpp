@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/editors/channel_window_fixture.h"
+#include "channel_window_fixture.h"
 #include "core/freq_codec.h"
 #include "editors/channels/channel_record.h"
 
@@ -29,7 +29,7 @@ RadioImage fullImage(int variant) {
         channels::encodeRxTone(image, c, static_cast<std::uint16_t>(670 + variant * 10 + c));
         channels::encodeSetting(image, c, channels::kColPower, variant);
         channels::encodeName(image, c,
-                             variant == 0 ? "CH" + std::to_string(c) : "N" + std::to_string(c));
+                             std::string(variant == 0 ? "CH" : "N").append(std::to_string(c)));
     }
     return image;
 }
@@ -94,8 +94,10 @@ void BM_CommitOneCell(benchmark::State& s) {
     int n = 0;
     for (auto _ : s) {
         e.window->MSF_Chann_Click(7, channels::kColRxFreq);
+        e.window->syncGrid();
         textBox->setText(texts[n++ % 2]);
         e.window->MSF_Chann_LeaveCell(7, channels::kColRxFreq);
+        e.window->syncGrid();
     }
 }
 BENCHMARK(BM_CommitOneCell)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,13 @@
-// tarvo-link-bench: a whole-radio read and a whole-radio write through a real pseudo-terminal
-// against tarvo-radio-sim, on the production port and timers (QSerialPort, QTimer), timed
-// against the line-time model: every byte that crosses the line at 9600 baud, 8N1 (ten bits
-// a byte, both directions), plus the 15 ms the application waits before sending each frame.
+// tarvo-link-bench: every radio exchange of the application (the whole radio, the channel
+// editor's, and each editor's own by its plan), read and write, through a real
+// pseudo-terminal against tarvo-radio-sim, on the production port and timers (QSerialPort,
+// QTimer), timed against the line-time model: every byte that crosses the line at 9600 baud,
+// 8N1 (ten bits a byte, both directions), plus the 15 ms the application waits before sending
+// each frame.
 //
 //   tarvo-link-bench [PATH-TO-tarvo-radio-sim]
 //
-// Exit status 0 when both transfers completed and moved the right bytes, 1 otherwise. The
+// Exit status 0 when every transfer completed and moved the right bytes, 1 otherwise. The
 // ratio to the model is reported, not enforced.
 #include <chrono>
 #include <cstdio>
@@ -25,13 +27,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/address_map.h"
 #include "core/app_state.h"
+#include "core/five_tone.h"
 #include "core/read_frame_buffer.h"
+#include "editors/channels/channel_exchange.h"
+#include "editors/fm/fm_plan.h"
+#include "editors/options/options_plan.h"
+#include "editors/signalling/dtmf_plan.h"
+#include "editors/signalling/five_tone_plan.h"
+#include "editors/signalling/two_tone_plan.h"
 #include "files/image_file.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"
 #include "link/qt_timer.h"
+#include "link/region_exchange.h"
 #include "link/wakeup.h"
 #include "link/whole_radio.h"
 
@@ -58,17 +69,15 @@ struct Model {
     }
 };
 
-// Identity, then 201 requests (frame 0 twice, frames 1..199), each answered with 68 + 1 bytes
-// and acknowledged with one 0x06.
-Model readModel() {
-    const int requests = 201;
+// Identity, then `requests` read requests (the first with a leading 0x06), each answered with
+// 68 + 1 bytes and acknowledged with one 0x06.
+Model readModel(int requests) {
     return {static_cast<int>(kWakeUp.size()) + 5 + (requests - 1) * 4 + requests,
             kIdentityBytes + requests * kAnswerTrigger, 1 + requests};
 }
 
-// Identity, then 784 write frames of 21 bytes, each acknowledged.
-Model writeModel() {
-    const int frames = 784;
+// Identity, then `frames` write frames of 21 bytes, each acknowledged.
+Model writeModel(int frames) {
     return {static_cast<int>(kWakeUp.size()) + frames * kWriteFrameBytes, kIdentityBytes + frames,
             1 + frames};
 }
@@ -152,50 +161,54 @@ private:
 
 struct Run {
     bool done = false;
-    int timeouts = 0;
-    int answers = 0;
-    int acknowledged = 0;
     double seconds = 0;
 };
 
-// Runs one exchange on the event loop until it ends (or two minutes pass).
-Run runExchange(QCoreApplication& app, ExchangeEngine& engine, const ExchangeParams& params) {
+// Runs one transfer on the event loop until it ends (or three minutes pass).
+template <class Start>
+Run runTransfer(QCoreApplication& app, Transfer& transfer, Start start) {
     Run run;
-    engine.hooks.done = [&] {
-        run.done = true;
+    transfer.finished = [&](bool ok) {
+        run.done = ok;
         app.quit();
     };
-    engine.hooks.failed = [&] { app.quit(); };
-    engine.hooks.retryPortError = [&] { app.quit(); };
-    engine.hooks.timeout = [&](int) { ++run.timeouts; };
-    engine.hooks.writeProgress = [&](int count) { run.acknowledged = count; };
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &app, [&] { app.quit(); });
-    guard.start(120'000);
-
-    const auto start = std::chrono::steady_clock::now();
-    if (engine.start(params) != ExchangeEngine::StartResult::Started) {
-        std::fprintf(stderr, "cannot start: %s\n", engine.portError().c_str());
-        return run;
-    }
-    app.exec();
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (run.done && params.direction == Direction::Write) run.acknowledged += 1;  // the last
+    guard.start(180'000);
+    const auto begun = std::chrono::steady_clock::now();
+    start();
+    if (transfer.busy()) app.exec();
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    transfer.finished = {};
     return run;
 }
 
-void report(const char* what, const Run& run, const Model& model) {
+void report(const std::string& what, const Run& run, const Model& model, bool dataRight) {
     const double ratio = run.seconds / model.seconds();
-    std::printf("%-18s %s\n", what, run.done ? "completed" : "FAILED");
-    std::printf("  line bytes        %d out + %d in, %d frames after 15 ms\n", model.bytesOut,
-                model.bytesIn, model.frames);
-    std::printf("  model             %8.3f s\n", model.seconds());
-    std::printf("  measured          %8.3f s\n", run.seconds);
-    std::printf("  ratio             %8.4f  (target <= %.2f: %s)\n", ratio, kTarget,
-                ratio <= kTarget ? "met" : "MISSED");
-    if (run.timeouts > 0) std::printf("  reply time-outs   %d\n", run.timeouts);
+    std::printf("%-26s %-9s %8.3f s  model %8.3f s  ratio %6.4f %s%s\n", what.c_str(),
+                run.done ? "completed" : "FAILED", run.seconds, model.seconds(), ratio,
+                ratio <= kTarget ? "" : " (over the target)", dataRight ? "" : "  WRONG DATA");
 }
+
+// Whether the image holds the radio's memory in blocks first..last.
+bool holds(const RadioImage& image, const RadioImage& radio, int first, int last) {
+    for (int b = first; b <= last; ++b) {
+        if (image.block(b) != radio.block(b)) return false;
+    }
+    return true;
+}
+
+// An editor's own exchange, by its plan.
+struct PlanEntry {
+    const char* name;
+    const RegionPlan& plan;
+};
+const PlanEntry kPlans[] = {
+    {"options", options::kPlan},           {"FM", fm::kPlan},
+    {"DTMF", signalling::kDtmfPlan},       {"2-tone", signalling::kTwoTonePlan},
+    {"5-tone", signalling::kFiveTonePlan},
+};
 
 }  // namespace
 
@@ -226,7 +239,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start %s\n", simulator.c_str());
         return 1;
     }
-    std::printf("tarvo-radio-sim on %s (COM%d)\n\n", sim.device().c_str(), kSlot);
+    std::printf("tarvo-radio-sim on %s (COM%d); target: ratio <= %.2f\n\n", sim.device().c_str(),
+                kSlot, kTarget);
 
     RecordingPrompt prompt;
     AppState state(prompt);
@@ -235,41 +249,56 @@ int main(int argc, char** argv) {
                                   [] { return std::vector<SystemPort>{}; }));
     QtTimerFactory timers;
     LinkServices services{ports, timers};
-
     bool ok = true;
+    const auto check = [&](const std::string& what, const Run& run, const Model& model,
+                           bool dataRight) {
+        report(what, run, model, dataRight);
+        ok = ok && run.done && dataRight;
+    };
+
+    // The reads first, while the radio holds the pattern; the image starts different each time.
     {
-        ExchangeEngine engine(state, services);
-        ReadFrameBuffer buffer;
-        int answers = 0;
-        engine.hooks.answer = [&](int number, std::span<const std::uint8_t> bytes) {
-            buffer.store(number, bytes.data(), static_cast<int>(bytes.size()));
-            ++answers;
-        };
-        const Run run = runExchange(app, engine, WholeRadioRead::params());
-        report("whole-radio read", run, readModel());
-        // Answer n (2..201) holds frame n - 2, 64 bytes from 64 * (n - 2).
-        int wrong = 0;
-        for (int n = 2; run.done && n <= 201; ++n) {
-            const auto data = buffer.data(n);
-            for (int i = 0; i < 64; ++i) {
-                const int a = 64 * (n - 2) + i;
-                if (!data ||
-                    (*data)[static_cast<std::size_t>(i)] != radioMemory.get(a / 16, a % 16)) {
-                    ++wrong;
-                }
-            }
-        }
-        std::printf("  answers           %d, %s\n\n", answers,
-                    wrong == 0 ? "every data byte as in the radio" : "WRONG DATA");
-        ok = ok && run.done && answers == 201 && wrong == 0;
+        state.image = pattern(0x33);
+        WholeRadioRead read(state, services);
+        const Run run = runTransfer(app, read, [&] { read.read(); });
+        check("whole-radio read", run, readModel(201),
+              holds(state.image, radioMemory, 0, map::kWholeReadLastBlock));
     }
     {
-        state.image = pattern(0x55);
-        ExchangeEngine engine(state, services);
-        const Run run = runExchange(app, engine, WholeRadioWrite::params());
-        report("whole-radio write", run, writeModel());
-        std::printf("  acknowledged      %d frames\n", run.acknowledged);
-        ok = ok && run.done && run.acknowledged == 784;
+        state.image = pattern(0x33);
+        channels::ChannelExchange exchange(state, services);
+        const Run run = runTransfer(app, exchange, [&] { exchange.read(); });
+        check("channel editor read", run, readModel(2 * 51),
+              holds(state.image, radioMemory, 0, 199) && holds(state.image, radioMemory, 256, 455));
+    }
+    for (const PlanEntry& p : kPlans) {
+        state.image = pattern(0x33);
+        RegionExchange exchange(state, services, p.plan);
+        const Run run = runTransfer(app, exchange, [&] { exchange.read(); });
+        check(std::string(p.name) + " editor read", run, readModel(p.plan.readFrames),
+              holds(state.image, radioMemory, p.plan.keptFirstBlock, p.plan.keptLastBlock));
+    }
+
+    // The writes, all from the same image, with every channel inside the band limits.
+    state.image = pattern(0x55);
+    for (int c = 0; c < map::kChannelCount; ++c)
+        state.image.fillBlock(channels::channelBlock(c), 0xFF);
+    buildToneTables(state.image);
+    {
+        WholeRadioWrite write(state, services);
+        check("whole-radio write", runTransfer(app, write, [&] { write.write(); }),
+              writeModel(map::kWholeWriteLastBlock + 1), true);
+    }
+    {
+        channels::ChannelExchange exchange(state, services);
+        check("channel editor write", runTransfer(app, exchange, [&] { exchange.write(); }),
+              writeModel(2 * map::kChannelCount), true);
+    }
+    for (const PlanEntry& p : kPlans) {
+        RegionExchange exchange(state, services, p.plan);
+        check(std::string(p.name) + " editor write",
+              runTransfer(app, exchange, [&] { exchange.write(); }), writeModel(p.plan.writeFrames),
+              true);
     }
 
     // What the radio holds now: blocks 0..783 written, the rest as it was.
@@ -277,15 +306,17 @@ int main(int argc, char** argv) {
     RadioImage after;
     int wrongBlocks = 0;
     if (!stopped || files::loadImageFile(work / "after.dat", after)) {
-        std::printf("cannot read the radio's memory after the write\n");
+        std::printf("cannot read the radio's memory after the writes\n");
         ok = false;
     } else {
         for (int b = 0; b < RadioImage::kBlocks; ++b) {
-            const auto& expected = b <= 783 ? state.image.block(b) : radioMemory.block(b);
+            const auto& expected =
+                b <= map::kWholeWriteLastBlock ? state.image.block(b) : radioMemory.block(b);
             if (after.block(b) != expected) ++wrongBlocks;
         }
-        std::printf("  radio memory      %s\n",
-                    wrongBlocks == 0 ? "blocks 0-783 written, the rest unchanged" : "WRONG BLOCKS");
+        std::printf("\nradio memory: %s\n", wrongBlocks == 0
+                                                ? "blocks 0-783 as written, the rest unchanged"
+                                                : "WRONG BLOCKS");
         ok = ok && wrongBlocks == 0;
     }
     return ok ? 0 : 1;

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "core/app_state.h"
-#include "editors/channels/channel_window.h"
+#include "editors/ui/editor_catalogue.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"
@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
 
     tarvo::shell::MainWindow window(state, services, portSlots);
     prompt.setParentWidget(&window);
-    window.registerEditor(tarvo::shell::EditorId::Channels, [](const tarvo::EditorContext& c) {
-        return new tarvo::channels::ChannelEditorWindow(c);
-    });
+    for (const tarvo::editors::CatalogueEntry& editor : tarvo::editors::editorCatalogue()) {
+        window.registerEditor(editor.id, editor.make);
+    }
 
     // For the start-up benchmark (bench/startup_bench.sh): end as soon as start-up is done.
     if (qEnvironmentVariableIsSet("TARVO_CPS_QUIT_AFTER_STARTUP")) {

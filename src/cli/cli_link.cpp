@@ -30,13 +30,16 @@ link::ExchangeParams identifyParams() {
     return p;
 }
 
+// The radio's identity as the status line shows it, a label and its value a line.
 void printStatus(const AppState& state, std::ostream& out) {
-    const bool zh = state.language == Language::Chinese;
-    out << (zh ? "机  型: " : "Model: ") << state.status.model << "\n"
-        << (zh ? "序列号: " : "S I M: ") << state.status.serial << "\n"
-        << (zh ? "固体版本: " : "MCU-Version: ") << state.status.version << "\n"
-        << (zh ? "频段-A: " : "Band-A: ") << state.status.bandA << "\n"
-        << (zh ? "频段-B: " : "Band-B: ") << state.status.bandB << "\n";
+    const Language l = state.language;
+    const RadioStatus& s = state.status;
+    namespace t = link::texts;
+    out << t::kModelLabel.pick(l) << " " << s.model << "\n"
+        << t::kSerialLabel.pick(l) << " " << s.serial << "\n"
+        << t::kVersionLabel.pick(l) << " " << s.version << "\n"
+        << t::kBandALabel.pick(l) << ": " << s.bandA << "\n"
+        << t::kBandBLabel.pick(l) << ": " << s.bandB << "\n";
 }
 
 // Wakes the radio once to learn its identity; `then` runs after an accepted identity.
@@ -50,6 +53,12 @@ public:
         engine_.hooks.done = std::move(succeeded);
         engine_.hooks.failed = [this, failed] {
             streams_.err << link::texts::kLinkFault.pick(state_.language) << "\n";
+            failed();
+        };
+        // A retry that cannot open the port again (the device went away) ends the exchange.
+        engine_.hooks.retryPortError = [this, failed] {
+            state_.show(link::texts::kPortErrorMessage);
+            streams_.err << engine_.portError() << "\n";
             failed();
         };
         engine_.hooks.timeout = [this](int left) {
@@ -93,6 +102,12 @@ private:
     JobStreams streams_;
 };
 
+// Why the port of a failed transfer could not be used, naming it ("COM8 (/dev/pts/3): ...").
+void reportPort(const link::Transfer& transfer, std::ostream& err) {
+    const std::string reason = transfer.portError();
+    if (!reason.empty()) err << reason << "\n";
+}
+
 // Shows the progress of a whole-radio transfer as a percentage on one line.
 void showProgress(const link::TransferView& view, std::ostream& err) {
     if (!view.progressVisible) return;
@@ -108,6 +123,7 @@ public:
         read_.finished = [this](bool ok) {
             streams_.err << "\n";
             if (!ok) {
+                reportPort(read_, streams_.err);
                 finish(1);
                 return;
             }
@@ -145,6 +161,7 @@ public:
         write_.changed = [this] { showProgress(write_.view(), streams_.err); };
         write_.finished = [this](bool ok) {
             streams_.err << "\n";
+            if (!ok) reportPort(write_, streams_.err);
             finish(ok ? 0 : 1);
         };
     }

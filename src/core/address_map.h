@@ -14,6 +14,7 @@ inline constexpr int kChannelFirstBlock = 0;
 inline constexpr int kOptionFirstBlock = 224;
 inline constexpr int kOptionBlocks = 16;
 inline constexpr int kVfoFirstBlock = 240;
+inline constexpr int kVfoLastBlock = 243;
 // Channel names; the name of channel c is block 256 + c (0x1000-0x1C7F).
 inline constexpr int kNameFirstBlock = 256;
 // 5-tone tone tables (0x2000-0x23FF) and 5-tone settings (0x2400-0x25FF).

@@ -42,8 +42,6 @@ public:
     Language language = Language::Chinese;
     // The serial port slot 1..12 (COM1..COM12) that every exchange opens.
     int portNumber = 1;
-    // The selected row of the band table; only row 0 exists.
-    int bandRow = 0;
 
     AlignmentTable workingAlignment{};
     AlignmentTable factoryAlignment{};
@@ -56,7 +54,6 @@ public:
     Signal<> linkFault;
 
     PromptService& prompt() const { return *prompt_; }
-    void setPrompt(PromptService& prompt) { prompt_ = &prompt; }
     void show(const BilingualMessage& message) const { prompt_->show(message.in(language)); }
 
 private:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/address_map.h"
+#include "core/channel_layout.h"
 #include "core/text_number.h"
 
 namespace tarvo {
@@ -69,11 +70,12 @@ void Freq_Encode(RadioImage& image, std::string_view text, int block, int offset
 
 int Chann_FreqCheck(const RadioImage& image, const BandLimits& limits) {
     for (int c = 0; c < map::kChannelCount; ++c) {
-        for (int field : {0, 4}) {
-            const std::uint8_t b0 = image.get(c, field);
-            const std::uint8_t b1 = image.get(c, field + 1);
-            const std::uint8_t b2 = image.get(c, field + 2);
-            const std::uint8_t b3 = image.get(c, field + 3);
+        const int block = channels::channelBlock(c);
+        for (int f : {channels::field::kRxFreq, channels::field::kTxFreq}) {
+            const std::uint8_t b0 = image.get(block, f);
+            const std::uint8_t b1 = image.get(block, f + 1);
+            const std::uint8_t b2 = image.get(block, f + 2);
+            const std::uint8_t b3 = image.get(block, f + 3);
             if (b0 == 0xFF && b1 == 0xFF && b2 == 0xFF && b3 == 0xFF) continue;
             const double x = std::floor(leadingNumber(Freq_Decode(b0, b1, b2, b3)));
             const bool fails = x < limits.vhfLower ||

@@ -19,4 +19,16 @@ struct Bilingual {
     std::string str(Language language) const { return std::string(pick(language)); }
 };
 
+// A text with a number in it, in both languages: the text before the number, the number in
+// decimal without blanks, the text after it ("正在读取 " + n + " 数据块").
+struct NumberedText {
+    Bilingual before;
+    Bilingual after;
+
+    std::string str(Language language, long long n) const {
+        return std::string(before.pick(language)) + std::to_string(n) +
+               std::string(after.pick(language));
+    }
+};
+
 }  // namespace tarvo

@@ -27,7 +27,6 @@ void writeImageDefaults(RadioImage& image, AlignmentTable* factory, AlignmentTab
 }  // namespace
 
 void applyStartupState(AppState& state) {
-    state.bandRow = 0;
     state.bandLimits = startupBandLimits();
     state.vfoLimits = {{state.bandLimits.vhfLower, state.bandLimits.vhfUpper},
                        {state.bandLimits.uhfLower, state.bandLimits.uhfUpper}};

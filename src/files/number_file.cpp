@@ -143,8 +143,13 @@ FileResult writeFileReplacing(const std::filesystem::path& path, const std::stri
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     std::random_device rd;
-    const std::filesystem::path temp =
-        folder / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    // Built piece by piece (GCC 12 at -O3 misreads "." + a temporary string as an overlapping
+    // copy).
+    std::string tempName(".");
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    tempName += std::to_string(rd() % 1000000);
+    const std::filesystem::path temp = folder / tempName;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return fail(std::strerror(errno));

@@ -37,6 +37,7 @@ ExchangeEngine::StartResult ExchangeEngine::start(const ExchangeParams& params) 
     retryTimer_->stop();
     params_ = params;
     retriesLeft_ = params.retries;
+    if (params.direction == Direction::Write) writeSource_ = state_ref_.image;
     return openAndBegin() ? StartResult::Started : StartResult::PortError;
 }
 
@@ -52,7 +53,6 @@ bool ExchangeEngine::openAndBegin() {
     identified_ = false;
     port_->clearInput();
     counter_ = params_.direction == Direction::Write ? params_.counterStart : 0;
-    services_.lastBase = params_.base;
     prepareFrame(kWakeUp, State::Waking);
     return true;
 }
@@ -236,7 +236,7 @@ std::optional<WriteStep> ExchangeEngine::defaultNextWrite(int& counter, bool fir
     } else {
         const int block = writeFrameBlock(params_.base, counter);
         if (block >= 0 && block < RadioImage::kBlocks) {
-            step.data = state_ref_.image.block(block);
+            step.data = writeSource_.block(block);
         } else {
             step.data.fill(0xFF);
         }
@@ -266,7 +266,11 @@ void ExchangeEngine::onRetryTimer() {
         --retriesLeft_;
         if (!openAndBegin()) {
             state_ = State::Idle;
-            if (hooks.retryPortError) hooks.retryPortError();
+            if (hooks.retryPortError) {
+                hooks.retryPortError();
+            } else if (hooks.failed) {
+                hooks.failed();
+            }
         }
         return;
     }
@@ -293,10 +297,6 @@ void ExchangeEngine::cancel() {
     busyReading_ = busyWriting_ = false;
     port_->close();
     state_ = State::Idle;
-}
-
-void ExchangeEngine::closePort() {
-    port_->close();
 }
 
 bool ExchangeEngine::probePort(int slot) {

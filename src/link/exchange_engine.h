@@ -16,12 +16,10 @@
 namespace tarvo::link {
 
 // What the exchanges of every window need from the application: where ports and timers come
-// from, and the one base address that all exchanges share.
+// from.
 struct LinkServices {
     PortFactory& ports;
     TimerFactory& timers;
-    // The base address of the exchange that started last.
-    FrameAddress lastBase{};
 };
 
 enum class Direction { Read, Write };
@@ -86,11 +84,13 @@ struct ExchangeHooks {
     // Write: the frame to send with the counter as given (the first frame: its starting
     // value), or nothing when complete after an acknowledge. Advances the counter.
     std::function<std::optional<WriteStep>(int& counter, bool first)> nextWrite;
-    // The data of write frame `counter` for the common write sequence.
+    // The data of write frame `counter` for the common write sequence (default: the block of
+    // the image as it stood when the write started).
     std::function<RadioImage::Block(int counter)> frameData;
     // A reply time-out; `retriesLeft` retries remain.
     std::function<void(int retriesLeft)> timeout;
-    // A retry could not open the port (another window holds it); the exchange is over.
+    // A retry could not open the port (another window holds it, the device went away); the
+    // exchange is over. Without this hook the failure hook is called.
     std::function<void()> retryPortError;
     std::function<void()> done;
     std::function<void()> failed;
@@ -122,7 +122,8 @@ public:
 
     // Starts an exchange on the application's port. Busy while an exchange runs; PortError
     // (with the reason in portError()) when the port cannot be opened. A start while a retry
-    // is pending cancels that retry.
+    // is pending cancels that retry. A write sends the image as it stands now, whatever is
+    // edited while it runs (retries included).
     StartResult start(const ExchangeParams& params);
 
     bool busyReading() const { return busyReading_; }
@@ -133,6 +134,8 @@ public:
     int retriesLeft() const { return retriesLeft_; }
     int frameCounter() const { return counter_; }
     std::string portError() const;
+    // The image a write sends: the application's image as it stood when the write started.
+    const RadioImage& writeSource() const { return writeSource_; }
 
     // Opens port slot `slot` with the standard settings and closes it again, silently: whether
     // the port can be opened now (the start-up search for a port). Only while idle.
@@ -140,8 +143,6 @@ public:
 
     // Stops everything and closes the port without reporting (the window goes away).
     void cancel();
-    // Closes the port if it is open (an idle window's Close).
-    void closePort();
 
 private:
     bool openAndBegin();
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<Timer> retryTimer_;
 
     ExchangeParams params_;
+    RadioImage writeSource_;
     State state_ = State::Idle;
     bool busyReading_ = false;
     bool busyWriting_ = false;

@@ -42,7 +42,14 @@ bool identityAccepted(std::span<const std::uint8_t> answer) {
 }
 
 std::string bandText(int lower, int upper) {
-    return " " + std::to_string(lower) + "-- " + std::to_string(upper) + " MHZ";
+    // Appended piece by piece: GCC 12 at -O3 misreads a literal + temporary string as an
+    // overlapping copy (-Wrestrict).
+    std::string text(" ");
+    text += std::to_string(lower);
+    text += "-- ";
+    text += std::to_string(upper);
+    text += " MHZ";
+    return text;
 }
 
 Identity parseIdentity(std::span<const std::uint8_t> answer) {

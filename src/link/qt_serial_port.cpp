@@ -1,9 +1,15 @@
 #include "link/qt_serial_port.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <limits>
 
 namespace tarvo::link {
+
+namespace {
+// The longest a closing port waits for its last bytes to leave.
+constexpr qint64 kFlushLimitMs = 200;
+}  // namespace
 
 QtSerialPort::QtSerialPort(PortSlots portSlots) : portSlots_(std::move(portSlots)) {
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
@@ -82,7 +88,17 @@ void QtSerialPort::failed(const QString& name, const QString& reason) {
 }
 
 void QtSerialPort::close() {
-    if (port_.isOpen()) port_.close();
+    if (!port_.isOpen()) return;
+    // What the exchange wrote last (the acknowledge of a read's last answer) waits in Qt's
+    // buffer until the event loop runs again: it goes out before the port closes. The wait is
+    // bounded; a few bytes take a few milliseconds at 9600 baud.
+    port_.flush();
+    QElapsedTimer waited;
+    waited.start();
+    while (port_.bytesToWrite() > 0 && waited.elapsed() < kFlushLimitMs) {
+        if (!port_.waitForBytesWritten(static_cast<int>(kFlushLimitMs - waited.elapsed()))) break;
+    }
+    port_.close();
 }
 
 bool QtSerialPort::isOpen() const {

@@ -2,14 +2,10 @@
 
 #include "core/address_map.h"
 #include "core/five_tone.h"
-#include "core/freq_codec.h"
-#include "link/link_texts.h"
 
 namespace tarvo::link {
 
 namespace {
-constexpr Bilingual kReadOk{"数据读出正常 ！", "Read Data is Ok ！"};
-constexpr Bilingual kWriteOk{"参数写入完毕 ！", "Data Writed ！"};
 
 // The whole read keeps answers 2..198: frames 0..196, blocks 0..787.
 constexpr int kFirstKeptAnswer = 2;
@@ -17,67 +13,12 @@ constexpr int kKeptAnswers = (map::kWholeReadLastBlock + 1) / 4;
 constexpr int kReadAnswers = 201;
 constexpr int kWriteFrames = map::kWholeWriteLastBlock + 1;
 
+constexpr TransferTexts kReadTexts{.closeRefusedFrame = texts::kCloseRefused,
+                                   .readDone = {"数据读出正常 ！", "Read Data is Ok ！"}};
+constexpr TransferTexts kWriteTexts{.closeRefusedFrame = texts::kCloseRefused,
+                                    .writeDone = {"参数写入完毕 ！", "Data Writed ！"}};
+
 }  // namespace
-
-WholeRadioTransfer::WholeRadioTransfer(AppState& state, LinkServices& services)
-    : state_(state), engine_(state, services) {
-    engine_.hooks.retryPortError = [this] { reportPortError(); };
-}
-
-bool WholeRadioTransfer::requestCancel() {
-    if (engine_.busy()) {
-        state_.show(texts::warning(texts::kCloseRefused));
-        return false;
-    }
-    engine_.cancel();
-    return true;
-}
-
-bool WholeRadioTransfer::refuseWhileBusy() {
-    if (!engine_.busy()) return false;
-    state_.show(texts::kBusyMessage);
-    return true;
-}
-
-bool WholeRadioTransfer::channelsInLimits() {
-    const int channel = Chann_FreqCheck(state_.image, state_.bandLimits);
-    if (channel == kFreqCheckPassed) return true;
-    state_.prompt().show(texts::channelOutOfRangeMessage(state_.language, channel));
-    return false;
-}
-
-bool WholeRadioTransfer::begin(const ExchangeParams& params) {
-    switch (engine_.start(params)) {
-        case ExchangeEngine::StartResult::Busy:
-            state_.show(texts::kBusyMessage);
-            return false;
-        case ExchangeEngine::StartResult::PortError:
-            reportPortError();
-            return false;
-        case ExchangeEngine::StartResult::Started:
-            break;
-    }
-    show(true, 0, texts::kConnecting.str(state_.language));
-    return true;
-}
-
-void WholeRadioTransfer::show(bool visible, int percent, std::string label) {
-    view_ = {visible, percent, std::move(label)};
-    if (changed) changed();
-}
-
-void WholeRadioTransfer::showLabel(std::string label) {
-    view_.label = std::move(label);
-    if (changed) changed();
-}
-
-void WholeRadioTransfer::reportPortError() {
-    state_.show(texts::kPortErrorLongMessage);
-}
-
-void WholeRadioTransfer::end(bool succeeded) {
-    if (finished) finished(succeeded);
-}
 
 ExchangeParams WholeRadioRead::params() {
     ExchangeParams p;
@@ -91,19 +32,12 @@ ExchangeParams WholeRadioRead::params() {
 }
 
 WholeRadioRead::WholeRadioRead(AppState& state, LinkServices& services)
-    : WholeRadioTransfer(state, services) {
+    : Transfer(state, services, kReadTexts, {.view = FailureView::BarZeroFault}) {
     engine_.hooks.answer = [this](int number, std::span<const std::uint8_t> bytes) {
         buffer_.store(number, bytes.data(), static_cast<int>(bytes.size()));
     };
-    engine_.hooks.readProgress = [this](int n) {
-        show(true, n * 100 / kReadAnswers, texts::readingBlock(state_.language, n));
-    };
+    engine_.hooks.readProgress = [this](int n) { readProgress(n, kReadAnswers); };
     engine_.hooks.done = [this] { complete(); };
-    engine_.hooks.failed = [this] {
-        state_.show(texts::warning(texts::kFailConnect));
-        show(view_.progressVisible, 0, texts::kCommFault.str(state_.language));
-        end(false);
-    };
 }
 
 void WholeRadioRead::read() {
@@ -113,10 +47,11 @@ void WholeRadioRead::read() {
 
 void WholeRadioRead::complete() {
     // The image changes only now, in one step; every byte copied was received in its answer.
-    copyAnswersToImage(buffer_, kFirstKeptAnswer, kKeptAnswers, state_.image, 0);
-    state_.show(texts::warning(texts::kReadComplete));
-    showLabel(kReadOk.str(state_.language));
-    end(true);
+    if (!copyAnswersToImage(buffer_, kFirstKeptAnswer, kKeptAnswers, state_.image, 0)) {
+        failed();
+        return;
+    }
+    readCompleted();
 }
 
 ExchangeParams WholeRadioWrite::params() {
@@ -131,25 +66,13 @@ ExchangeParams WholeRadioWrite::params() {
 }
 
 WholeRadioWrite::WholeRadioWrite(AppState& state, LinkServices& services)
-    : WholeRadioTransfer(state, services) {
-    engine_.hooks.writeProgress = [this](int c) {
-        show(true, c * 100 / kWriteFrames, texts::writingBlock(state_.language, c));
-    };
-    engine_.hooks.done = [this] {
-        state_.show(texts::warning(texts::kWriteComplete));
-        showLabel(kWriteOk.str(state_.language));
-        end(true);
-    };
-    engine_.hooks.failed = [this] {
-        show(false, 0, {});
-        state_.show(texts::warning(texts::kFailConnect));
-        showLabel(texts::kCommFault.str(state_.language));
-        end(false);
-    };
+    : Transfer(state, services, kWriteTexts, {.view = FailureView::HiddenFault}) {
+    engine_.hooks.writeProgress = [this](int c) { writeProgress(c, kWriteFrames); };
+    engine_.hooks.done = [this] { writeCompleted(); };
 }
 
 void WholeRadioWrite::write() {
-    if (refuseWhileBusy() || !channelsInLimits()) return;
+    if (refuseWhileBusy() || !channelsInLimits(state_)) return;
     // The radio always receives freshly computed 5-tone tables.
     buildToneTables(state_.image);
     begin(params());

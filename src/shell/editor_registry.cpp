@@ -52,3 +52,15 @@ bool EditorRegistry::close(EditorId id) {
 }
 
 }  // namespace tarvo::shell
+
+namespace tarvo::shell {
+
+std::vector<QWidget*> EditorRegistry::openWindows() const {
+    std::vector<QWidget*> open;
+    for (const auto& [id, window] : windows_) {
+        if (QWidget* editor = current(id)) open.push_back(editor);
+    }
+    return open;
+}
+
+}  // namespace tarvo::shell

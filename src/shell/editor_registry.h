@@ -2,19 +2,18 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <QPointer>
 
 #include "editors/editor_context.h"
+#include "editors/editor_id.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
 namespace tarvo::shell {
-
-// The editor windows the main window opens.
-enum class EditorId { Channels, Options, Fm, Dtmf, TwoTone, FiveTone, Adjust };
 
 // Makes an editor window (without a parent; it becomes a child window of the main window).
 using EditorFactory = std::function<QWidget*(const EditorContext&)>;
@@ -32,6 +31,8 @@ public:
     QWidget* open(EditorId id);
     // Closes the open instance; false when it refused (it is busy with the radio).
     bool close(EditorId id);
+    // The open editor windows.
+    std::vector<QWidget*> openWindows() const;
     // The open instance, or nullptr.
     QWidget* current(EditorId id) const;
 

@@ -20,6 +20,7 @@
 #include "link/ui/comm_dialogs.h"
 #include "shell/form_setup.h"
 #include "shell/shell_texts.h"
+#include "ui/exchanging.h"
 #include "ui/qt_text.h"
 #include "ui/window_geometry.h"
 
@@ -477,6 +478,18 @@ void MainWindow::Menu_Exit_Click() {
 }
 
 bool MainWindow::closeChildren() {
+    // A child that is exchanging with the radio refuses to close, with its own message; then
+    // nothing closes at all.
+    std::vector<QWidget*> children = editors_.openWindows();
+    children.push_back(readDialog_.data());
+    children.push_back(writeDialog_.data());
+    for (QWidget* child : children) {
+        const auto* exchanging = dynamic_cast<const ui::Exchanging*>(child);
+        if (exchanging != nullptr && exchanging->exchanging()) {
+            child->close();
+            return false;
+        }
+    }
     mdi_->closeAllSubWindows();
     const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
     const bool editorsClosed = std::none_of(windows.begin(), windows.end(),

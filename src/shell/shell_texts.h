@@ -5,6 +5,7 @@
 
 #include "core/language.h"
 #include "core/prompt.h"
+#include "link/link_texts.h"
 
 // The main window's own texts: titles, the menu tree, the status panels, the toolbar, the
 // language-dependent lists and the port setup dialog. No Qt here.
@@ -66,15 +67,15 @@ struct Panel {
     Bilingual text;
 };
 inline constexpr std::array<Panel, 11> kPanels = {{
-    {4, true, {"机  型:", "Model:"}},
+    {4, true, link::texts::kModelLabel},
     {6, false, {}},
-    {5, true, {"序列号:", "S I M:"}},
+    {5, true, link::texts::kSerialLabel},
     {15, false, {}},
-    {8, true, {"固体版本:", "MCU-Version:"}},
+    {8, true, link::texts::kVersionLabel},
     {7, false, {}},
-    {5, true, {"频段-A", "Band-A"}},
+    {5, true, link::texts::kBandALabel},
     {10, false, {}},
-    {5, true, {"频段-B", "Band-B"}},
+    {5, true, link::texts::kBandBLabel},
     {10, false, {}},
     {25, false, {}},
 }};

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
-#include "../files/temp_dir.h"
-#include "../link/radio_fixture.h"
 #include "cli/cli_link.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"
 #include "files/image_file.h"
+#include "radio_fixture.h"
+#include "temp_dir.h"
 
 namespace tarvo::cli {
 namespace {
@@ -40,6 +41,29 @@ TEST(CliLink, IdentifyFailsOnASilentRadio) {
     f.state.language = Language::English;
     EXPECT_EQ(f.run(startIdentify(f.state, f.services, f.streams)), 1);
     EXPECT_NE(f.err.str().find("Communication fault."), std::string::npos);
+}
+
+TEST(CliLink, ARadioThatGoesAwayDuringARetryEndsTheCommandNamingThePort) {
+    struct Case {
+        const char* command;
+        int unpluggedAtMs;  // while the command waits to retry
+    };
+    for (const Case c : {Case{"read", 2'000}, Case{"identify", 5'500}}) {
+        SCOPED_TRACE(c.command);
+        TempDir dir;
+        CliFixture f({.silent = true});
+        f.state.language = Language::English;
+        std::unique_ptr<LinkJob> job =
+            std::string(c.command) == "read"
+                ? startRead(f.state, f.services, dir.file("out.dat"), f.streams)
+                : startIdentify(f.state, f.services, f.streams);
+        f.clock.advanceMs(c.unpluggedAtMs);
+        ASSERT_FALSE(job->finished());
+        f.line.attach(1, nullptr);
+        EXPECT_EQ(f.run(std::move(job)), 1);
+        EXPECT_NE(f.err.str().find("COM1 does not exist"), std::string::npos) << f.err.str();
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.dat")));
+    }
 }
 
 TEST(CliLink, ReadWritesTheFileOnlyAfterACompletedRead) {

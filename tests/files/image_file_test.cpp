@@ -97,7 +97,7 @@ struct BadCase {
 TEST(ImageFile, BadFilesAreRefusedWithWhereAndChangeNothing) {
     const std::string good = formatImageFile(patterned());
     std::string notNumber = good;
-    notNumber.replace(good.find("\r\n") + 2 + 1, 1, "x");  // line 2, number 1
+    notNumber[good.find("\r\n") + 2 + 1] = 'x';  // line 2, number 1
     std::string tooBig = good;
     const std::size_t line3 = good.find("\r\n", good.find("\r\n") + 2) + 2;
     tooBig.insert(line3 + 10, "9999");  // inside the 4th number of line 3

@@ -163,8 +163,10 @@ TEST(ExchangeEngine, WriteFramesCarryTheBlocksFromTheBase) {
     const auto& w = f.line.written(1);
     ASSERT_EQ(w.size(), 8u + 3 * kWriteFrameBytes);
     const std::vector<std::uint8_t> frame2(w.begin() + 8 + 2 * kWriteFrameBytes, w.end());
-    std::vector<std::uint8_t> expected = {kAck, kDataHeader, 0x2D, 0x20, 0x10};
-    expected.insert(expected.end(), 16, 22);
+    // The header, then block 0x2D2 (filled with 22).
+    std::vector<std::uint8_t> expected(kWriteFrameBytes, 22);
+    const std::uint8_t header[] = {kAck, kDataHeader, 0x2D, 0x20, 0x10};
+    std::copy(std::begin(header), std::end(header), expected.begin());
     EXPECT_EQ(frame2, expected);
     EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 }
@@ -233,7 +235,6 @@ TEST(ExchangeEngine, ASecondWindowCannotOpenThePortWhileAnotherHoldsIt) {
     // Once the first has given up the port (retry wait), the second may open it.
     f.clock.runUntil([&] { return first.state() == ExchangeEngine::State::RetryWait; }, 10'000);
     EXPECT_EQ(second.start(writeParams(1)), ExchangeEngine::StartResult::Started);
-    EXPECT_EQ(f.services.lastBase, (FrameAddress{0x2D, 0x00}));
 }
 
 TEST(ExchangeEngine, NoPortNoStart) {

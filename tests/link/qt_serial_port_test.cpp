@@ -3,7 +3,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QEventLoop>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/app_state.h"
 #include "link/qt_serial_port.h"
+#include "link/qt_timer.h"
+#include "link/virtual_radio.h"
+#include "link/whole_radio.h"
 
 #if defined(Q_OS_LINUX)
 #include <poll.h>
@@ -113,6 +125,84 @@ TEST(QtSerialPort, OpeningASlotWithoutADeviceSaysWhy) {
         EXPECT_EQ(port.lastError().rfind(c.error, 0), 0u) << port.lastError();
         EXPECT_FALSE(port.isOpen());
     }
+}
+
+// The virtual radio on the master end of the pseudo-terminal, answering at once (no line
+// pacing), on a thread of its own; it counts every byte the application put on the line.
+class PtyServer {
+public:
+    explicit PtyServer(int master) : master_(master) {
+        radio_.setSender([this](std::span<const std::uint8_t> bytes, std::int64_t) {
+            ::write(master_, bytes.data(), bytes.size());
+        });
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PtyServer() {
+        stop_ = true;
+        thread_.join();
+    }
+    // Waits (at most `limit`) until the radio has heard `count` bytes; returns what it heard.
+    int waitHeard(int count, std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        heardChanged_.wait_for(lock, limit, [&] { return heard_ >= count; });
+        return heard_;
+    }
+
+private:
+    void serve() {
+        const auto start = std::chrono::steady_clock::now();
+        while (!stop_) {
+            pollfd readable{master_, POLLIN, 0};
+            if (::poll(&readable, 1, 20) <= 0 || !(readable.revents & POLLIN)) continue;
+            std::uint8_t buffer[256];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) continue;
+            const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count();
+            for (ssize_t i = 0; i < n; ++i)
+                radio_.receive(buffer[i], now);
+            const std::lock_guard lock(mutex_);
+            heard_ += static_cast<int>(n);
+            heardChanged_.notify_all();
+        }
+    }
+
+    int master_;
+    VirtualRadio radio_;
+    std::mutex mutex_;
+    std::condition_variable heardChanged_;
+    int heard_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST(QtSerialPort, EveryByteAnExchangeWritesReachesTheLineBeforeThePortCloses) {
+    PtySlots pty;
+    if (pty.device.isEmpty()) GTEST_SKIP() << "no pseudo-terminals on this machine";
+    // The application's end stays open in the test too, so the line outlives each close.
+    PtyServer server(pty.master);
+    RecordingPrompt prompt;
+    AppState state(prompt);
+    state.portNumber = 1;
+    QtPortFactory ports(pty.portSlots);
+    QtTimerFactory timers;
+    LinkServices services{ports, timers};
+    WholeRadioRead read(state, services);
+    QEventLoop loop;
+    bool succeeded = false;
+    read.finished = [&](bool ok) {
+        succeeded = ok;
+        loop.quit();
+    };
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    read.read();
+    loop.exec();
+    ASSERT_TRUE(succeeded);
+    // The wake-up, the first request with its leading 0x06, then after each of the 201 answers
+    // an acknowledge and (but after the last) the next 4-byte request.
+    const int expected = 8 + 5 + 200 * 5 + 1;
+    EXPECT_EQ(server.waitHeard(expected, std::chrono::seconds(2)), expected);
 }
 
 }  // namespace

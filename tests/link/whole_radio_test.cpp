@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/five_tone.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"
 #include "link/link_texts.h"
@@ -210,6 +211,26 @@ TEST(WholeRadioWrite, SendsBlocksZeroTo783InOrder) {
     for (int j = 0; j < 16; ++j)
         expected.push_back(f.state.image.get(0, j));
     EXPECT_EQ(firstFrame, expected);
+}
+
+TEST(WholeRadioWrite, SendsTheImageAsItStoodAfterItsChecks) {
+    RadioFixture f;
+    f.state.image = factoryImage();
+    const RadioImage checked = [&] {
+        RadioImage image = f.state.image;
+        buildToneTables(image);
+        return image;
+    }();
+    WholeRadioWrite write(f.state, f.services);
+    bool done = false;
+    write.finished = [&](bool ok) { done = ok; };
+    write.write();
+    f.clock.advanceMs(500);
+    // Channel 150 gets a frequency far outside the band limits while the write runs.
+    Freq_Encode(f.state.image, "900", 150, 0);
+    ASSERT_TRUE(f.clock.runUntil([&] { return done; }, 200'000));
+    for (int b = 0; b <= 783; ++b)
+        ASSERT_EQ(f.radio.image().block(b), checked.block(b)) << b;
 }
 
 TEST(WholeRadioWrite, RefusesAChannelOutsideTheLimitsAndSendsNothing) {

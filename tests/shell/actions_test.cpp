@@ -212,5 +212,24 @@ TEST_F(ActionsTest, AReadDialogThatIsReadingStays) {
     EXPECT_EQ(messages(), std::vector<std::string>{"正在进行读写操作,请勿关窗口 ！,"});
 }
 
+TEST_F(ActionsTest, ClosingTheMainWindowWhileAChildExchangesClosesNothing) {
+    registerFake(EditorId::Channels, "frm_chann");
+    load();
+    ASSERT_TRUE(identified());
+    trigger("chann_edit");
+    trigger("File_Open");
+    trigger("read");
+    QDialog* reading = showing("Form_Comm_Read").front();
+    QTest::mouseClick(reading->findChild<QPushButton*>("Command_read"), Qt::LeftButton);
+    clock.advanceMs(200);
+
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messages(), std::vector<std::string>{"正在进行读写操作,请勿关窗口 ！,"});
+    // The idle editor and the file dialog are still there.
+    EXPECT_EQ(openEditors(), QStringList{"frm_chann"});
+    EXPECT_EQ(showing("Form_open_chann").size(), 1);
+    EXPECT_EQ(showing("Form_Comm_Read"), QList<QDialog*>({reading}));
+}
+
 }  // namespace
 }  // namespace tarvo::shell::test

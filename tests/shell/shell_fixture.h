@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
-#include "../support/virtual_link.h"
+#include "virtual_link.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -70,12 +70,6 @@ struct ShellFixture : tarvo::test::VirtualLink {
         return a;
     }
     void trigger(const char* name) const { action(name)->trigger(); }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : prompt.messages)
-            texts.push_back(m.text);
-        return texts;
-    }
 };
 
 }  // namespace tarvo::shell::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"
@@ -15,6 +18,14 @@ struct VirtualLink {
     link::VirtualClock clock;
     link::VirtualLine line{clock};
     link::LinkServices services{line, clock};
+
+    // The texts of the messages shown so far, in order.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : prompt.messages)
+            texts.push_back(m.text);
+        return texts;
+    }
 };
 
 }  // namespace tarvo::test

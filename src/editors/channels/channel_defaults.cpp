@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/address_map.h"
+#include "core/channel_layout.h"
 #include "core/freq_codec.h"
 #include "core/tone.h"
 
@@ -30,20 +31,16 @@ constexpr FactoryChannel kFactory[] = {
 constexpr RadioImage::Block kBasePattern = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                             0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x04};
 
-void writeTone(RadioImage& image, int block, int byte, std::uint16_t word) {
-    image.setWordLE(block, byte, word);
-}
-
 }  // namespace
 
 void loadFactoryChannels(RadioImage& image) {
     for (int c = 0; c < map::kChannelCount; ++c)
-        image.fillBlock(map::kChannelFirstBlock + c, 0xFF);
+        image.fillBlock(channelBlock(c), 0xFF);
     for (const FactoryChannel& f : kFactory) {
-        const int block = map::kChannelFirstBlock + f.channel;
+        const int block = channelBlock(f.channel);
         image.setBlock(block, kBasePattern);
-        Freq_Encode(image, f.frequency, block, 0);
-        Freq_Encode(image, f.frequency, block, 4);
+        Freq_Encode(image, f.frequency, block, field::kRxFreq);
+        Freq_Encode(image, f.frequency, block, field::kTxFreq);
         std::optional<std::uint16_t> word;
         if (f.dcsWord != 0) {
             word = static_cast<std::uint16_t>(f.dcsWord);
@@ -53,8 +50,8 @@ void loadFactoryChannels(RadioImage& image) {
             word = factoryCtcssWord(f.ctcss);
         }
         if (word) {
-            writeTone(image, block, 8, *word);
-            writeTone(image, block, 10, *word);
+            image.setWordLE(block, field::kRxTone, *word);
+            image.setWordLE(block, field::kTxTone, *word);
         }
     }
 }

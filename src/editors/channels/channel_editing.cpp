@@ -7,6 +7,7 @@
 #include "core/freq_codec.h"
 #include "core/text_number.h"
 #include "core/tone.h"
+#include "editors/channels/channel_texts.h"
 
 namespace tarvo::channels {
 
@@ -58,40 +59,22 @@ std::string paddedFrequency(std::string_view text, double v) {
 
 ChannelEditing::ChannelEditing(AppState& state) : state_(state) {
     for (int r = 0; r < kRows; ++r)
-        cells_[static_cast<std::size_t>(r)][kColNumber] = std::to_string(r);
-    changed_.set();
+        setCell(r, kColNumber, std::to_string(r));
 }
 
-const std::vector<std::string>& ChannelEditing::listItems() const {
-    return itemsOf(listColumn_);
+const std::string& ChannelEditing::textBoxText() const {
+    static const std::string none;
+    return grid_.editor() == GridEdit::Editor::TextBox ? grid_.text() : none;
 }
 
-ChannelEditing::Focus ChannelEditing::takeFocusRequest() {
-    return std::exchange(focus_, Focus::None);
+const std::string& ChannelEditing::listText() const {
+    static const std::string none;
+    return grid_.editor() == GridEdit::Editor::List ? grid_.text() : none;
 }
 
-std::vector<int> ChannelEditing::takeChangedRows() {
-    std::vector<int> rows;
-    if (changed_.none()) return rows;
-    for (int r = 0; r < kRows; ++r) {
-        if (changed_.test(static_cast<std::size_t>(r))) rows.push_back(r);
-    }
-    changed_.reset();
-    return rows;
-}
-
-void ChannelEditing::setCell(int r, int c, std::string text) {
-    std::string& cell = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    if (cell == text) return;
-    cell = std::move(text);
-    changed_.set(static_cast<std::size_t>(r));
-}
-
-void ChannelEditing::setRow(int r, RowCells cells) {
-    RowCells& row = cells_[static_cast<std::size_t>(r)];
-    if (row == cells) return;
-    row = std::move(cells);
-    changed_.set(static_cast<std::size_t>(r));
+void ChannelEditing::setRow(int r, const RowCells& cells) {
+    for (int c = 0; c < kColumns; ++c)
+        setCell(r, c, cells[static_cast<std::size_t>(c)]);
 }
 
 // --- grid ---------------------------------------------------------------------------------
@@ -104,10 +87,7 @@ void ChannelEditing::decodeRow(int r) {
 }
 
 void ChannelEditing::refresh() {
-    hideEditors();
-    editing_ = false;
-    textBoxText_.clear();
-    listText_.clear();
+    grid_.cancel();
     for (int r = 0; r < kRows; ++r)
         decodeRow(r);
 }
@@ -169,264 +149,253 @@ std::string ChannelEditing::limitText() const {
 
 // --- editors ------------------------------------------------------------------------------
 
-void ChannelEditing::hideEditors() {
-    textBoxVisible_ = false;
-    listVisible_ = false;
-}
-
 void ChannelEditing::openEditor(int r, int c) {
     if (r < 0 || r >= kRows || c < 0 || c >= kColumns) return;
-    row_ = r;
-    col_ = c;
-    saved_ = cell(r, c);
-    hideEditors();
-    editing_ = false;
+    grid_.setCurrent(r, c);
+    grid_.cancel();
     const bool channel = !cell(r, kColBand).empty();
     if (c == kColBand) {
         listColumn_ = c;
-        listText_ = saved_;
-        listVisible_ = true;
-        editing_ = true;
+        grid_.openList(r, c, itemsOf(c), false, /*focus=*/false);
     } else if (isFrequencyColumn(c) || c == kColName) {
-        textBoxText_ = saved_;
-        textBoxVisible_ = true;
-        editing_ = true;
-        focus_ = Focus::TextBox;
+        grid_.openTextBox(r, c);
     } else if (channel && c >= kColRxTone && c <= kColScrambler &&
                (c != kColTxTone || !cell(r, kColRxFreq).empty())) {
         listColumn_ = c;
-        listText_ = saved_;
-        listVisible_ = true;
-        editing_ = true;
-        focus_ = Focus::List;
+        grid_.openList(r, c, itemsOf(c), isToneColumn(c), /*focus=*/true);
     }
 }
 
 void ChannelEditing::leaveCell(int r, int c) {
-    const bool open = editing_ && r == row_ && c == col_;
-    row_ = r;
-    col_ = c;
-    hideEditors();
-    // Only an editor that was opened on this cell has anything to commit: a cell left without
-    // one (keyboard moves, or after a refresh) keeps what it shows.
-    if (open) commit();
+    grid_.setCurrent(r, c);
+    // Only an open editor has anything to commit, and only to the cell it was opened on: a
+    // cell left without one (keyboard moves, or after a refresh) keeps what it shows.
+    if (auto edit = grid_.close()) commit(*edit);
 }
 
 void ChannelEditing::scroll() {
-    textBoxVisible_ = false;
+    grid_.hide();
 }
 
 void ChannelEditing::setTextBoxText(std::string text) {
-    textBoxText_ = std::move(text);
+    grid_.setText(std::move(text));
 }
 
+// Enter confirms the open editor, changed or not, and opens the editor of (r, c).
 void ChannelEditing::moveTo(int r, int c) {
-    leaveCell(row_, col_);
+    if (auto edit = grid_.confirm()) commit(*edit);
     openEditor(r, c);
-    cursorMoved_ = true;
+    grid_.moveCursor(r, c);
 }
 
 void ChannelEditing::listGotFocus() {
-    saved_ = listText_;
+    grid_.setPickedText(grid_.text());
 }
 
 void ChannelEditing::listTextChanged(std::string text) {
-    if (isToneColumn(col_)) {
-        listText_ = std::move(text);
+    if (isToneColumn(grid_.editColumn())) {
+        grid_.setText(std::move(text));
     } else {
         // Only picked items count in these columns.
-        listText_ = saved_;
+        grid_.setText(grid_.pickedText());
     }
 }
 
 int ChannelEditing::listKey(int key) {
+    const int c = grid_.editColumn();
     if (key == kEnter) {
-        if (col_ >= kColRxTone && col_ <= kColScrambler) moveTo(row_, col_ + 1);
+        if (grid_.isOpen() && c >= kColRxTone && c <= kColScrambler) moveTo(grid_.editRow(), c + 1);
         return 0;
     }
-    if (!isToneColumn(col_)) return key;
+    if (!isToneColumn(c)) return key;
     if ((key >= '0' && key <= '9') || key == '.') return key;
     if (key == 'd' || key == 'n' || key == 'i') key -= 'a' - 'A';
     return key == 'D' || key == 'N' || key == 'I' ? key : 0;
 }
 
 void ChannelEditing::pickListItem(int index) {
-    const std::vector<std::string>& items = itemsOf(col_);
+    if (grid_.editor() != GridEdit::Editor::List) return;
+    const std::vector<std::string>& items = grid_.listItems();
     if (index < 0 || index >= static_cast<int>(items.size())) return;
-    listText_ = items[static_cast<std::size_t>(index)];
-    saved_ = listText_;
-    switch (col_) {
+    const int r = grid_.editRow();
+    const int c = grid_.editColumn();
+    grid_.setText(items[static_cast<std::size_t>(index)]);
+    grid_.setPickedText(grid_.text());
+    switch (c) {
         case kColBand:
-            chooseBand(listText_);
+            chooseBand(r, grid_.text());
             break;
         case kColRxTone:
-            encodeRxTone(state_.image, row_, toneIndexToWord(index));
-            decodeRow(row_);
-            break;
         case kColTxTone:
-            encodeTxTone(state_.image, row_, toneIndexToWord(index));
+            storeTone(r, c, index);
             break;
         default:
-            encodeSetting(state_.image, row_, col_, index);
+            encodeSetting(state_.image, r, c, index);
             break;
+    }
+}
+
+void ChannelEditing::storeTone(int r, int c, int index) {
+    if (c == kColRxTone) {
+        encodeRxTone(state_.image, r, toneIndexToWord(index));
+        decodeRow(r);
+    } else {
+        encodeTxTone(state_.image, r, toneIndexToWord(index));
     }
 }
 
 // --- commits ------------------------------------------------------------------------------
 
-void ChannelEditing::commit() {
-    switch (col_) {
+void ChannelEditing::commit(const GridEdit::Edit& edit) {
+    const int r = edit.row;
+    switch (edit.column) {
         case kColBand:
-            chooseBand(listText_);
+            chooseBand(r, edit.text);
             break;
         case kColRxFreq:
-            commitRxFrequency();
+            commitRxFrequency(r, edit.text);
             break;
         case kColTxFreq:
-            commitTxFrequency();
+            commitTxFrequency(r, edit.text);
             break;
         case kColRxTone:
         case kColTxTone:
-            commitTone();
+            commitTone(r, edit.column, edit.text);
             break;
         case kColName:
-            commitName();
+            commitName(r, edit.text);
             break;
         default:
             // The image took the value when the item was picked.
-            if (isSettingColumn(col_)) setCell(row_, col_, listText_);
+            if (isSettingColumn(edit.column)) setCell(r, edit.column, edit.text);
             break;
     }
-    hideEditors();
-    editing_ = false;
-    textBoxText_.clear();
-    listText_.clear();
 }
 
 // A band different from the cell's (compared trimmed) empties the channel.
-void ChannelEditing::chooseBand(const std::string& text) {
-    if (trimmed(text) != trimmed(cell(row_, kColBand))) clearRow(row_);
-    setCell(row_, kColBand, text);
+void ChannelEditing::chooseBand(int r, const std::string& text) {
+    if (trimmed(text) != trimmed(cell(r, kColBand))) clearRow(r);
+    setCell(r, kColBand, text);
 }
 
-void ChannelEditing::commitRxFrequency() {
-    const std::string t = textBoxText_;
+void ChannelEditing::commitRxFrequency(int r, const std::string& t) {
     const double v = leadingNumber(t);
     RadioImage& image = state_.image;
+    const int block = channelBlock(r);
     if (trimmed(t).empty()) {
-        deleteChannel(row_);
+        deleteChannel(r);
     } else if (!rangeOnLeave(v)) {
         state_.show(texts::kRxOutOfRange);
         const std::string limit = limitText();
-        setCell(row_, kColRxFreq, limit);
-        textBoxText_ = limit;
-        if (isEmptyChannel(image, row_)) {
-            setNewChannel(row_);
-            Freq_Encode(image, limit, block(), field::kTxFreq);
+        setCell(r, kColRxFreq, limit);
+        if (isEmptyChannel(image, r)) {
+            setNewChannel(r);
+            Freq_Encode(image, limit, block, field::kTxFreq);
         }
-        Freq_Encode(image, limit, block(), field::kRxFreq);
+        Freq_Encode(image, limit, block, field::kRxFreq);
     } else {
-        if (cell(row_, kColRxFreq).empty()) setNewChannel(row_);
-        setCell(row_, kColRxFreq, t);
+        if (cell(r, kColRxFreq).empty()) setNewChannel(r);
+        setCell(r, kColRxFreq, t);
         // Entering a receive frequency always sets the transmit frequency to the same value.
-        Freq_Encode(image, t, block(), field::kTxFreq);
-        if (cell(row_, kColTxFreq).empty()) setCell(row_, kColTxFreq, t);
-        Freq_Encode(image, t, block(), field::kRxFreq);
+        Freq_Encode(image, t, block, field::kTxFreq);
+        if (cell(r, kColTxFreq).empty()) setCell(r, kColTxFreq, t);
+        Freq_Encode(image, t, block, field::kRxFreq);
     }
-    decodeRow(row_);
+    decodeRow(r);
 }
 
-void ChannelEditing::commitTxFrequency() {
-    const std::string t = textBoxText_;
+void ChannelEditing::commitTxFrequency(int r, const std::string& t) {
     const double v = leadingNumber(t);
     RadioImage& image = state_.image;
-    if (cell(row_, kColRxFreq).empty() && !trimmed(t).empty()) {
+    const int block = channelBlock(r);
+    if (cell(r, kColRxFreq).empty() && !trimmed(t).empty()) {
         state_.show(texts::kRxFirst);
-        textBoxText_.clear();
     } else if (trimmed(t).empty()) {
-        setCell(row_, kColTxFreq, {});
-        setCell(row_, kColTxTone, {});
-        clearTxFrequency(image, row_);
+        setCell(r, kColTxFreq, {});
+        setCell(r, kColTxTone, {});
+        clearTxFrequency(image, r);
     } else if (!rangeOnLeave(v)) {
         state_.show(texts::kTxOutOfRange);
         const std::string limit = limitText();
-        setCell(row_, kColTxFreq, limit);
-        setCell(row_, kColTxTone, "OFF");
-        Freq_Encode(image, limit, block(), field::kTxFreq);
-        image.setWordLE(block(), field::kTxTone, 0xFFFF);
+        setCell(r, kColTxFreq, limit);
+        setCell(r, kColTxTone, "OFF");
+        Freq_Encode(image, limit, block, field::kTxFreq);
+        image.setWordLE(block, field::kTxTone, 0xFFFF);
     } else {
-        setCell(row_, kColTxFreq, t);
-        Freq_Encode(image, t, block(), field::kTxFreq);
+        setCell(r, kColTxFreq, t);
+        Freq_Encode(image, t, block, field::kTxFreq);
     }
-    decodeRow(row_);
+    decodeRow(r);
 }
 
-void ChannelEditing::commitTone() {
-    const std::string t(trimmed(listText_));
+void ChannelEditing::commitTone(int r, int c, const std::string& text) {
+    const std::string t(trimmed(text));
     const double v = leadingNumber(t);
     // Any CTCSS frequency from 60.0 to 259.9 Hz is taken, listed or not.
     if (const auto word = ctcssValueToWord(v)) {
         const bool whole = v == std::floor(v) && t.find('.') == std::string::npos;
-        setCell(row_, col_, whole ? t + ".0" : t);
-        if (col_ == kColRxTone) {
-            encodeRxTone(state_.image, row_, *word);
+        setCell(r, c, whole ? t + ".0" : t);
+        if (c == kColRxTone) {
+            encodeRxTone(state_.image, r, *word);
         } else {
-            encodeTxTone(state_.image, row_, *word);
+            encodeTxTone(state_.image, r, *word);
         }
-        decodeRow(row_);
+        decodeRow(r);
     } else if (const auto index = toneListIndexOf(t)) {
-        pickListItem(*index);
-        setCell(row_, col_, listText_);
+        storeTone(r, c, *index);
+        setCell(r, c, toneList()[static_cast<std::size_t>(*index)]);
     }
     // An unknown text changes nothing.
 }
 
-void ChannelEditing::commitName() {
-    std::string t(trimmed(textBoxText_));
+void ChannelEditing::commitName(int r, const std::string& text) {
+    std::string t(trimmed(text));
     if (utf8Length(t) > field::kNameChars) {
         state_.show(texts::kNameTooLong);
         t = utf8Left(t, field::kNameChars);
     }
-    if (cell(row_, kColBand).empty()) {
+    if (cell(r, kColBand).empty()) {
         // No channel: the name is discarded.
-        setCell(row_, kColName, {});
+        setCell(r, kColName, {});
         return;
     }
     const std::string name(trimmed(asciiUpper(t)));
-    setCell(row_, kColName, name);
-    encodeName(state_.image, row_, name);
+    setCell(r, kColName, name);
+    encodeName(state_.image, r, name);
 }
 
 // --- Enter in the text box ------------------------------------------------------------------
 
 void ChannelEditing::textBoxEnter() {
-    textBoxVisible_ = false;
-    if (!isFrequencyColumn(col_) || !editing_) return;
-    enterFrequency();
-    textBoxText_ = cell(row_, col_);
-    if (cell(row_, kColRxFreq).empty() && cell(row_, kColTxFreq).empty()) {
-        moveTo(std::min(row_ + 1, kRows - 1), kColBand);
+    grid_.hide();
+    const int r = grid_.editRow();
+    const int c = grid_.editColumn();
+    if (grid_.editor() != GridEdit::Editor::TextBox || !isFrequencyColumn(c)) return;
+    enterFrequency(r, c);
+    grid_.setText(cell(r, c));
+    if (cell(r, kColRxFreq).empty() && cell(r, kColTxFreq).empty()) {
+        moveTo(std::min(r + 1, kRows - 1), kColBand);
     } else {
-        moveTo(row_, col_ + 1);
+        moveTo(r, c + 1);
     }
 }
 
-void ChannelEditing::enterFrequency() {
-    const bool rx = col_ == kColRxFreq;
-    const std::string t(trimmed(textBoxText_));
+void ChannelEditing::enterFrequency(int r, int c) {
+    const bool rx = c == kColRxFreq;
+    const std::string t(trimmed(grid_.text()));
     const double v = leadingNumber(t);
-    const bool wasEmpty = cell(row_, kColRxFreq).empty();
+    const bool wasEmpty = cell(r, kColRxFreq).empty();
     if (!rx && wasEmpty && !t.empty()) {
         state_.show(texts::kRxFirst);
-        textBoxText_.clear();
+        grid_.setText({});
         return;
     }
     if (t.empty()) {
         if (rx) {
-            deleteChannel(row_);
+            deleteChannel(r);
         } else {
-            setCell(row_, kColTxFreq, {});
-            setCell(row_, kColTxTone, {});
+            setCell(r, kColTxFreq, {});
+            setCell(r, kColTxTone, {});
         }
         return;
     }
@@ -436,15 +405,15 @@ void ChannelEditing::enterFrequency() {
     } else {
         state_.show(rx ? texts::kRxOutOfRange : texts::kTxOutOfRange);
         text = limitText();
-        if (!rx) setCell(row_, kColTxTone, "OFF");
+        if (!rx) setCell(r, kColTxTone, "OFF");
     }
     if (rx && wasEmpty) {
-        setNewChannel(row_);
+        setNewChannel(r);
         // Shown empty until the row is decoded.
-        setCell(row_, kColTxTone, {});
+        setCell(r, kColTxTone, {});
     }
-    setCell(row_, col_, text);
-    textBoxText_ = text;
+    setCell(r, c, text);
+    grid_.setText(text);
 }
 
 }  // namespace tarvo::channels

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "core/address_map.h"
 #include "core/app_state.h"
 #include "editors/channels/channel_record.h"
+#include "editors/grid_edit.h"
 
 namespace tarvo::channels {
 
@@ -24,37 +24,38 @@ using RadioNames = std::array<std::optional<std::string>, kRows>;
 // box for the frequencies and the name, the drop-down list for the band and the settings) and
 // what each grid or editor event does to the cells and the image. Every accepted value is
 // written into the image at once; messages go through the state's prompt service in the
-// language of the moment.
+// language of the moment. The grid's own rules (an edit belongs to the cell it was opened on,
+// no change commits nothing) are GridEdit's.
 class ChannelEditing {
 public:
-    enum class Focus { None, TextBox, List };
+    using Focus = GridEdit::Focus;
 
     explicit ChannelEditing(AppState& state);
 
     // --- what the window shows
-    const RowCells& row(int r) const { return cells_[static_cast<std::size_t>(r)]; }
-    const std::string& cell(int r, int c) const { return row(r)[static_cast<std::size_t>(c)]; }
-    int currentRow() const { return row_; }
-    int currentColumn() const { return col_; }
+    GridEdit& grid() { return grid_; }
+    const std::string& cell(int r, int c) const { return grid_.cell(r, c); }
+    int currentRow() const { return grid_.currentRow(); }
+    int currentColumn() const { return grid_.currentColumn(); }
 
-    bool textBoxVisible() const { return textBoxVisible_; }
-    const std::string& textBoxText() const { return textBoxText_; }
-    bool listVisible() const { return listVisible_; }
-    const std::string& listText() const { return listText_; }
+    bool textBoxVisible() const { return grid_.textBoxVisible(); }
+    const std::string& textBoxText() const;
+    bool listVisible() const { return grid_.listVisible(); }
+    const std::string& listText() const;
     // The column whose items the list holds (-1 before any list was opened), its items, and
     // whether it takes typed text (the two tone columns).
     int listColumn() const { return listColumn_; }
-    const std::vector<std::string>& listItems() const;
-    bool listTakesTyping() const { return isToneColumn(listColumn_); }
-    const std::string& savedText() const { return saved_; }
+    const std::vector<std::string>& listItems() const { return grid_.listItems(); }
+    bool listTakesTyping() const { return grid_.listTakesTyping(); }
+    const std::string& savedText() const { return grid_.pickedText(); }
 
     // The editor that asked for the keyboard focus since the last call.
-    Focus takeFocusRequest();
+    Focus takeFocusRequest() { return grid_.takeFocusRequest(); }
     // Whether the rules moved the cursor (Enter) since the last call: the grid's cursor is to
     // follow the current cell.
-    bool takeCursorMove() { return std::exchange(cursorMoved_, false); }
+    bool takeCursorMove() { return grid_.takeCursorMove(); }
     // The rows whose cell texts changed since the last call, ascending.
-    std::vector<int> takeChangedRows();
+    std::vector<int> takeChangedRows() { return grid_.takeChangedRows(); }
 
     // --- the grid
     // Decodes all 200 rows from the image; the editors are hidden and an uncommitted edit is
@@ -70,9 +71,9 @@ public:
     // --- grid and editor events
     // A cell was clicked: opens the editor of that cell.
     void openEditor(int r, int c);
-    // The cursor leaves cell (r, c): commits it when its editor is open.
+    // The cursor leaves cell (r, c): an open editor commits to the cell it was opened on.
     void leaveCell(int r, int c);
-    // The grid scrolled: the text box is hidden (its text is still committed on leaving).
+    // The grid scrolled: the editors are hidden (an edit is still committed on leaving).
     void scroll();
     // The text box text as the user types it.
     void setTextBoxText(std::string text);
@@ -91,61 +92,27 @@ public:
     static bool isToneColumn(int c) { return c == kColRxTone || c == kColTxTone; }
 
 private:
-    void setCell(int r, int c, std::string text);
-    void setRow(int r, RowCells cells);
-    void hideEditors();
+    void setCell(int r, int c, std::string text) { grid_.setCell(r, c, std::move(text)); }
+    void setRow(int r, const RowCells& cells);
     void moveTo(int r, int c);
-    void commit();
-    void chooseBand(const std::string& text);
-    void commitRxFrequency();
-    void commitTxFrequency();
-    void commitTone();
-    void commitName();
-    void enterFrequency();
+    void commit(const GridEdit::Edit& edit);
+    void chooseBand(int r, const std::string& text);
+    void commitRxFrequency(int r, const std::string& t);
+    void commitTxFrequency(int r, const std::string& t);
+    void commitTone(int r, int c, const std::string& text);
+    void commitName(int r, const std::string& text);
+    void enterFrequency(int r, int c);
     void clearRow(int r);
     void deleteChannel(int r);
     void setNewChannel(int r);
+    void storeTone(int r, int c, int index);
     bool rangeOnLeave(double v) const;
     bool rangeOnEnter(double v) const;
     std::string limitText() const;
-    int block() const { return channelBlock(row_); }
 
     AppState& state_;
-    std::array<RowCells, kRows> cells_{};
-    std::bitset<kRows> changed_;
-    int row_ = 0;
-    int col_ = 0;
-    std::string saved_;
-    // The cell whose editor is open and not yet committed (the text box may be hidden by a
-    // scroll or an Enter meanwhile).
-    bool editing_ = false;
-    bool textBoxVisible_ = false;
-    std::string textBoxText_;
-    bool listVisible_ = false;
-    std::string listText_;
+    GridEdit grid_{kRows, kColumns};
     int listColumn_ = -1;
-    Focus focus_ = Focus::None;
-    bool cursorMoved_ = false;
 };
-
-// The texts of the channel editing messages.
-namespace texts {
-inline constexpr BilingualMessage kRxOutOfRange{
-    PromptIcon::Warning,
-    titles::kPromptLower,
-    {"接收频率超出范围 ！", "Over the range of receive frequency ."}};
-inline constexpr BilingualMessage kTxOutOfRange{
-    PromptIcon::Warning,
-    titles::kPromptLower,
-    {"发射频率超出范围 ！", "Over the range of transmit frequency ."}};
-inline constexpr BilingualMessage kRxFirst{
-    PromptIcon::Warning,
-    titles::kPromptLower,
-    {"请先输入接收频率 ！", "Please input the receive frequency in advance."}};
-inline constexpr BilingualMessage kNameTooLong{
-    PromptIcon::Warning,
-    titles::kPromptUpper,
-    {"信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . "}};
-}  // namespace texts
 
 }  // namespace tarvo::channels

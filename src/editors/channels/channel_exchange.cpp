@@ -1,13 +1,10 @@
 #include "editors/channels/channel_exchange.h"
 
-#include "link/link_texts.h"
+#include "editors/channels/channel_texts.h"
 
 namespace tarvo::channels {
 
 namespace {
-
-constexpr Bilingual kReadOk{"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
-constexpr Bilingual kWriteOk{"信道数据写入完毕 ！", "Channel Data Writed ！"};
 
 constexpr FrameAddress kChannelBase{0x00, 0x00};
 constexpr FrameAddress kNameBase{0x10, 0x00};
@@ -19,11 +16,14 @@ constexpr int kKeptFrames = map::kChannelCount / 4;
 
 constexpr link::ExchangeTiming kTiming{link::SendMode::WholeFrame, 15, 15, 2000, 1000, 1500};
 
+constexpr link::TransferTexts kTexts{.readDone = texts::kReadOk, .writeDone = texts::kWriteOk};
+// A failure leaves the bar and the text as they were, and shows in the status line.
+constexpr link::FailureReport kFailure{.linkFault = true, .view = link::FailureView::Unchanged};
+
 }  // namespace
 
 std::string writingChannel(Language language, int channel) {
-    return language == Language::Chinese ? "正在写入  " + std::to_string(channel) + "  信道"
-                                         : "Writeing  " + std::to_string(channel) + "  Channel";
+    return texts::kWritingChannel.str(language, channel);
 }
 
 RadioNames radioNamesFromAnswers(const ReadFrameBuffer& answers, int first, int last) {
@@ -66,7 +66,7 @@ link::ExchangeParams ChannelExchange::writeParams() {
 }
 
 ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
-    : WholeRadioTransfer(state, services) {
+    : Transfer(state, services, kTexts, kFailure) {
     link::ExchangeHooks& h = engine_.hooks;
     // Every attempt starts with channel frame 0, requested with the identity check.
     h.identity = [this](std::span<const std::uint8_t>) { half_ = Half::Channel; };
@@ -75,11 +75,7 @@ ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
         store.store(number, bytes.data(), static_cast<int>(bytes.size()));
     };
     h.nextRead = [this](int& counter) { return nextRead(counter); };
-    h.readProgress = [this](int) {
-        const int counter = engine_.frameCounter();
-        show(true, counter * 100 / kReadProgressRange,
-             link::texts::readingBlock(state_.language, counter));
-    };
+    h.readProgress = [this](int) { readProgress(engine_.frameCounter(), kReadProgressRange); };
     h.nextWrite = [this](int& counter, bool first) { return nextWrite(counter, first); };
     h.writeProgress = [this](int) {
         // Shown before each channel record: c = the frame counter.
@@ -89,17 +85,10 @@ ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
     };
     h.done = [this] {
         if (reading_) {
-            readCompleted();
+            takeRead();
         } else {
-            state_.show(link::texts::warning(link::texts::kWriteComplete));
-            showLabel(kWriteOk.str(state_.language));
-            end(true);
+            writeCompleted();
         }
-    };
-    h.failed = [this] {
-        state_.show(link::texts::warning(link::texts::kFailConnect));
-        state_.linkFault.notify();
-        end(false);
     };
 }
 
@@ -111,7 +100,7 @@ void ChannelExchange::read() {
 }
 
 void ChannelExchange::write() {
-    if (refuseWhileBusy() || !channelsInLimits()) return;
+    if (refuseWhileBusy() || !link::channelsInLimits(state_)) return;
     half_ = Half::Channel;
     reading_ = false;
     begin(writeParams());
@@ -131,10 +120,11 @@ std::optional<FrameAddress> ChannelExchange::nextRead(int& counter) {
     return readFrameAddress(kChannelBase, k);
 }
 
-// The record of channel c, then its name, for c = 0..199. (Exactly the 200 channels: a 201st
-// pair would carry blocks 200 and 456, memory outside the channel and name regions.)
+// The record of channel c, then its name, for c = 0..199, as the image stood when the write
+// started. (Exactly the 200 channels: a 201st pair would carry blocks 200 and 456, memory
+// outside the channel and name regions.)
 std::optional<link::WriteStep> ChannelExchange::nextWrite(int& counter, bool first) {
-    const RadioImage& image = state_.image;
+    const RadioImage& image = engine_.writeSource();
     if (first || half_ == Half::Name) {
         half_ = Half::Channel;
         if (!first && counter >= kWriteFrameLimit) return std::nullopt;
@@ -147,18 +137,18 @@ std::optional<link::WriteStep> ChannelExchange::nextWrite(int& counter, bool fir
     return link::WriteStep{writeFrameAddress(kNameBase, c), image.block(nameBlock(c))};
 }
 
-void ChannelExchange::readCompleted() {
+void ChannelExchange::takeRead() {
     // Channel frames 0..49 (rows 1..50) and name frames 0..49 (rows 2..51) replace the two
-    // regions together, or nothing changes.
+    // regions together, or nothing changes and the read has failed.
     RadioImage image = state_.image;
-    if (copyAnswersToImage(channelAnswers_, 1, kKeptFrames, image, channelBlock(0)) &&
-        copyAnswersToImage(nameAnswers_, 2, kKeptFrames, image, nameBlock(0))) {
-        state_.image = image;
+    if (!copyAnswersToImage(channelAnswers_, 1, kKeptFrames, image, channelBlock(0)) ||
+        !copyAnswersToImage(nameAnswers_, 2, kKeptFrames, image, nameBlock(0))) {
+        failed();
+        return;
     }
+    state_.image = image;
     if (loaded) loaded(radioNamesFromAnswers(nameAnswers_, 2, kReadFrameLimit + 1));
-    state_.show(link::texts::warning(link::texts::kReadComplete));
-    showLabel(kReadOk.str(state_.language));
-    end(true);
+    readCompleted();
 }
 
 }  // namespace tarvo::channels

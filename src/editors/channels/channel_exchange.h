@@ -8,7 +8,7 @@
 #include "core/read_frame_buffer.h"
 #include "editors/channels/channel_editing.h"
 #include "link/exchange_engine.h"
-#include "link/whole_radio.h"
+#include "link/transfer.h"
 
 namespace tarvo::channels {
 
@@ -16,7 +16,7 @@ namespace tarvo::channels {
 // between two regions: a read takes channel frame k (64 bytes from 0x0000 + 64 k) and then
 // name frame k (from 0x1000 + 64 k), for k = 0..50, in that order (102 answers); a write sends
 // the record of channel c (block c) and then its name (block 256 + c), for c = 0..199.
-class ChannelExchange : public link::WholeRadioTransfer {
+class ChannelExchange : public link::Transfer {
 public:
     // A read asks for frames 0..50 of each region: floor(200 / 4 + 0.9) + 1.
     static constexpr int kReadFrameLimit = 51;
@@ -29,9 +29,6 @@ public:
     // The Write button: refused while busy or when a channel frequency is outside the band
     // limits; otherwise writes the 200 channel records and names (1 retry).
     void write();
-
-    // Progress bar at 0 and hidden, status text empty (the Clear button).
-    void resetView() { show(false, 0, {}); }
 
     static link::ExchangeParams readParams();
     static link::ExchangeParams writeParams();
@@ -50,7 +47,7 @@ private:
 
     std::optional<FrameAddress> nextRead(int& counter);
     std::optional<link::WriteStep> nextWrite(int& counter, bool first);
-    void readCompleted();
+    void takeRead();
 
     ReadFrameBuffer channelAnswers_;
     ReadFrameBuffer nameAnswers_;

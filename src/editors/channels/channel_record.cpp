@@ -7,13 +7,6 @@
 
 namespace tarvo::channels {
 
-int channelBlock(int channel) {
-    return map::kChannelFirstBlock + channel;
-}
-int nameBlock(int channel) {
-    return map::kNameFirstBlock + channel;
-}
-
 bool isEmptyChannel(const RadioImage& image, int channel) {
     return image.get(channelBlock(channel), field::kRxFreq) == 0xFF;
 }

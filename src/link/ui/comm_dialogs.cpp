@@ -2,12 +2,11 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
+#include "ui/transfer_progress.h"
 #include "ui/window_geometry.h"
 
 namespace tarvo::link::ui {
@@ -49,27 +48,22 @@ QRect transferGeometry(const QWidget* mainWindow) {
 
 }  // namespace
 
-TransferDialog::TransferDialog(std::unique_ptr<WholeRadioTransfer> transfer,
-                               const TransferCaptions& captions, Language language,
-                               QWidget* mainWindow)
+TransferDialog::TransferDialog(std::unique_ptr<Transfer> transfer, const TransferCaptions& captions,
+                               Language language, QWidget* mainWindow)
     : QDialog(mainWindow), transfer_(std::move(transfer)) {
     setObjectName(captions.objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(qs(captions.title, language));
 
-    Label_tr_count_ = new QLabel(this);
-    Label_tr_count_->setObjectName("Label_tr_count");
-    ProgressBar1_ = new QProgressBar(this);
-    ProgressBar1_->setObjectName("ProgressBar1");
-    ProgressBar1_->setRange(0, 100);
+    progress_ =
+        new tarvo::ui::TransferProgress(this, tarvo::ui::TransferProgress::Arrangement::Stacked);
     action_ = button(*this, captions.actionName, captions.action, language);
     Command_Cancel_ = button(*this, "Command_Cancel", kCancel, language);
     Command_Help_ = button(*this, "Command_Help", kHelp, language);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label_tr_count_);
-    layout->addWidget(ProgressBar1_);
+    layout->addWidget(progress_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(action_);
     buttons->addWidget(Command_Cancel_);
@@ -107,9 +101,7 @@ void TransferDialog::reject() {
 
 void TransferDialog::render() {
     const TransferView& view = transfer_->view();
-    ProgressBar1_->setValue(view.percent);
-    ProgressBar1_->setVisible(view.progressVisible);
-    Label_tr_count_->setText(qs(view.label));
+    progress_->render(view.progressVisible, view.percent, view.label);
 }
 
 Form_Comm_Read::Form_Comm_Read(AppState& state, LinkServices& services, QWidget* mainWindow)

@@ -5,10 +5,13 @@
 
 #include "core/app_state.h"
 #include "link/whole_radio.h"
+#include "ui/exchanging.h"
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
+
+namespace tarvo::ui {
+class TransferProgress;
+}
 
 namespace tarvo::link::ui {
 
@@ -24,14 +27,17 @@ struct TransferCaptions {
 // `Command_Cancel`, `Command_Help`, `ProgressBar1` and `Label_tr_count` over a transfer.
 // Cancel, the close box and Escape are refused while the exchange runs. It deletes itself
 // when closed.
-class TransferDialog : public QDialog {
+class TransferDialog : public QDialog, public tarvo::ui::Exchanging {
     Q_OBJECT
+public:
+    bool exchanging() const override { return transfer_->busy(); }
+
 public slots:
     void Command_Cancel_Click();
     void Command_Help_Click();
 
 protected:
-    TransferDialog(std::unique_ptr<WholeRadioTransfer> transfer, const TransferCaptions& captions,
+    TransferDialog(std::unique_ptr<Transfer> transfer, const TransferCaptions& captions,
                    Language language, QWidget* mainWindow);
     ~TransferDialog() override;
 
@@ -39,15 +45,14 @@ protected:
     // Escape closes a dialog through reject() without a close event; it must be refused too.
     void reject() override;
 
-    std::unique_ptr<WholeRadioTransfer> transfer_;
+    std::unique_ptr<Transfer> transfer_;
     QPushButton* action_ = nullptr;
 
 private:
     void render();
     QPushButton* Command_Cancel_ = nullptr;
     QPushButton* Command_Help_ = nullptr;
-    QProgressBar* ProgressBar1_ = nullptr;
-    QLabel* Label_tr_count_ = nullptr;
+    tarvo::ui::TransferProgress* progress_ = nullptr;
 };
 
 // The whole-radio read dialog `Form_Comm_Read`, with `Command_read`.

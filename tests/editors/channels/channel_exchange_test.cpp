@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../link/radio_fixture.h"
 #include "core/freq_codec.h"
 #include "editors/channels/channel_editing.h"
 #include "editors/channels/channel_exchange.h"
 #include "editors/factory_image.h"
+#include "radio_fixture.h"
 
 namespace tarvo::channels {
 namespace {

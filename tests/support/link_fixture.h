@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "../support/virtual_link.h"
+#include "virtual_link.h"
 
 #include "core/app_state.h"
 #include "link/exchange_engine.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../support/virtual_link.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"
 #include "link/virtual_line.h"
 #include "link/virtual_radio.h"
+#include "virtual_link.h"
 
 namespace tarvo::link::test {
 
@@ -25,11 +25,13 @@ struct RadioFixture : tarvo::test::VirtualLink {
         }
     }
 
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : prompt.messages)
-            texts.push_back(m.text);
-        return texts;
+    // The addresses of what the radio understood of `kind`, in order.
+    std::vector<int> addresses(VirtualRadio::Event::Kind kind) const {
+        std::vector<int> out;
+        for (const auto& e : radio.log()) {
+            if (e.kind == kind) out.push_back(e.address);
+        }
+        return out;
     }
 };
 

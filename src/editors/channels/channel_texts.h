@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/language.h"
+#include "core/prompt.h"
+
+// The channel editor's own texts: its caption and grid headers, its buttons, its messages and
+// the status texts of its exchange.
+namespace tarvo::channels::texts {
+
+inline constexpr Bilingual kCaption{"信道参数编辑", "Channel Information"};
+inline constexpr Bilingual kGridFormat{
+    "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT "
+    "编码|^发射功率|^信道带宽|"
+    "^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^可选信令|^静音方式|^扰频|信 道 名 称",
+    "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power|"
+    "^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^Opisug|^Spmute|^SCR|^CH-Name"};
+
+inline constexpr Bilingual kRead{"读 取", "Read"};
+inline constexpr Bilingual kWrite{"写 入", "Write"};
+inline constexpr Bilingual kClear{"清 除", "Clear"};
+inline constexpr Bilingual kDefault{"出厂值", "Default"};
+inline constexpr Bilingual kSave{"保 存", "Save"};
+inline constexpr Bilingual kOpen{"打 开", "Open"};
+inline constexpr Bilingual kClose{"关 闭", "Close"};
+
+inline constexpr BilingualMessage kRxOutOfRange{
+    PromptIcon::Warning,
+    titles::kPromptLower,
+    {"接收频率超出范围 ！", "Over the range of receive frequency ."}};
+inline constexpr BilingualMessage kTxOutOfRange{
+    PromptIcon::Warning,
+    titles::kPromptLower,
+    {"发射频率超出范围 ！", "Over the range of transmit frequency ."}};
+inline constexpr BilingualMessage kRxFirst{
+    PromptIcon::Warning,
+    titles::kPromptLower,
+    {"请先输入接收频率 ！", "Please input the receive frequency in advance."}};
+inline constexpr BilingualMessage kNameTooLong{
+    PromptIcon::Warning,
+    titles::kPromptUpper,
+    {"信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . "}};
+
+// The status texts of the editor's own exchange.
+inline constexpr Bilingual kReadOk{"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
+inline constexpr Bilingual kWriteOk{"信道数据写入完毕 ！", "Channel Data Writed ！"};
+// "正在写入  c  信道" / "Writeing  c  Channel" (two blanks on each side).
+inline constexpr NumberedText kWritingChannel{{"正在写入  ", "Writeing  "},
+                                              {"  信道", "  Channel"}};
+
+}  // namespace tarvo::channels::texts

@@ -1,0 +1,26 @@
+#include "editors/ui/editor_catalogue.h"
+
+#include <array>
+
+#include "editors/channels/channel_window.h"
+
+namespace tarvo::editors {
+
+namespace {
+
+template <class Window>
+QWidget* make(const EditorContext& context) {
+    return new Window(context);
+}
+
+constexpr std::array kCatalogue = {
+    CatalogueEntry{EditorId::Channels, &make<channels::ChannelEditorWindow>},
+};
+
+}  // namespace
+
+std::span<const CatalogueEntry> editorCatalogue() {
+    return kCatalogue;
+}
+
+}  // namespace tarvo::editors

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/app_state.h"
+#include "editors/editor_context.h"
+#include "files/file_name_rules.h"
+#include "link/transfer.h"
+#include "ui/exchanging.h"
+
+class QPushButton;
+
+namespace tarvo::ui {
+class TransferProgress;
+}
+
+namespace tarvo::editors {
+
+// A button of an editor: its object name, its caption in either language, and what it does.
+struct FrameButton {
+    const char* name;
+    Bilingual caption;
+    std::function<void()> action;
+};
+
+// What an editor's frame is: its object name and caption, its size as a fraction of the main
+// window's (width / widthDivisor, height / heightDivisor, centred in the main window), and the
+// file dialogs its Close button closes with it.
+struct FrameSpec {
+    const char* objectName;
+    Bilingual caption;
+    double widthDivisor = 1;
+    double heightDivisor = 1;
+    std::pair<files::FileDialogKind, files::FileDialogKind> dialogs = {
+        files::FileDialogKind::OpenImage, files::FileDialogKind::SaveImage};
+};
+
+// The frame every editor window sits on: an MDI child of the main window with its own
+// exchange with the radio (a transfer), a row of buttons from a table, the progress of the
+// exchange (`ProgressBar1`, `Label_tr_count`), the busy and close refusals, the file-dialog
+// buttons, placement against the main window, and a refresh on activation when the image
+// blocks it shows have changed meanwhile (a file load, a whole-radio read, another window).
+//
+// An editor derives from it, builds its controls, lays them out in layoutContent() and shows
+// the image in refresh().
+class EditorFrame : public QWidget, public ui::Exchanging {
+    Q_OBJECT
+public:
+    ~EditorFrame() override;
+
+    bool exchanging() const override { return transfer_->busy(); }
+
+    link::Transfer& transfer() { return *transfer_; }
+    AppState& state() { return state_; }
+
+protected:
+    EditorFrame(const EditorContext& context, const FrameSpec& spec,
+                std::unique_ptr<link::Transfer> transfer);
+
+    // Makes the buttons, in this order, captioned in the language of the moment.
+    void addButtons(std::initializer_list<FrameButton> buttons);
+    QPushButton* button(const char* name) const;
+
+    // The refusal of a button while the exchange runs: the busy message, or the button's own;
+    // true when it refused.
+    bool refuseWhileBusy();
+    bool refuseWhileBusy(const BilingualMessage& message);
+    // A file-dialog button: refused while busy; `fresh` closes an open dialog first.
+    void showFileDialog(files::FileDialogKind kind, bool fresh);
+    // The Close button: refused while busy (the transfer's text); otherwise the exchange
+    // stops, the window closes, and so do its file dialogs.
+    void closeWindow();
+
+    // The image blocks the window shows. When they changed since the window last showed the
+    // image, activation shows it again.
+    void watchBlocks(int first, int last);
+    // The window shows the image as it stands (it decoded it, or a user's change was stored).
+    void noteShown();
+    // The window shows something that a refresh would show otherwise (the names of a read).
+    void markRefreshDue() { refreshDue_ = true; }
+    // Shows the image again when the watched blocks changed or a refresh is due.
+    void refreshIfChanged();
+    // Decodes the image into the controls.
+    virtual void refresh() = 0;
+    // Places the controls above the buttons, in `area`.
+    virtual void layoutContent(const QRect& area) = 0;
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    AppState& state_;
+    files::ui::FileDialogs& fileDialogs_;
+
+private:
+    void placeWindow();
+    std::vector<RadioImage::Block> watchedBlocks() const;
+
+    QWidget* mainWindow_;
+    FrameSpec spec_;
+    std::unique_ptr<link::Transfer> transfer_;
+    std::vector<QPushButton*> buttons_;
+    ui::TransferProgress* progress_ = nullptr;
+    std::vector<std::pair<int, int>> watched_;
+    std::vector<RadioImage::Block> shown_;
+    bool refreshDue_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace tarvo::editors

@@ -1,0 +1,119 @@
+#include "link/transfer.h"
+
+#include "core/freq_codec.h"
+
+namespace tarvo::link {
+
+Transfer::Transfer(AppState& state, LinkServices& services, const TransferTexts& texts,
+                   const FailureReport& failure)
+    : state_(state), engine_(state, services), texts_(texts), failure_(failure) {
+    engine_.hooks.failed = [this] { failed(); };
+    engine_.hooks.retryPortError = [this] { retryPortFailed(); };
+}
+
+bool Transfer::refuseWhileBusy() {
+    if (!engine_.busy()) return false;
+    state_.show(texts::kBusyMessage);
+    return true;
+}
+
+bool Transfer::requestClose(const BilingualMessage& refusal) {
+    if (engine_.busy()) {
+        state_.show(refusal);
+        return false;
+    }
+    engine_.cancel();
+    return true;
+}
+
+bool Transfer::begin(const ExchangeParams& params) {
+    switch (engine_.start(params)) {
+        case ExchangeEngine::StartResult::Busy:
+            state_.show(texts::kBusyMessage);
+            return false;
+        case ExchangeEngine::StartResult::PortError:
+            state_.show(texts_.portError);
+            return false;
+        case ExchangeEngine::StartResult::Started:
+            break;
+    }
+    show(true, 0, texts::kConnecting.str(state_.language));
+    return true;
+}
+
+void Transfer::show(bool visible, int percent, std::string label) {
+    view_ = {visible, percent, std::move(label)};
+    if (changed) changed();
+}
+
+void Transfer::showLabel(std::string label) {
+    view_.label = std::move(label);
+    if (changed) changed();
+}
+
+void Transfer::readProgress(int c, int range) {
+    show(true, c * 100 / range, texts::kReadingBlock.str(state_.language, c));
+}
+
+void Transfer::writeProgress(int c, int frames) {
+    show(true, c * 100 / frames,
+         texts::kWritingBlock.str(state_.language, c - texts_.writeLabelOffset));
+}
+
+void Transfer::readCompleted() {
+    const std::string label = texts_.readDone.str(state_.language);
+    if (texts_.readFillsBar) {
+        show(true, 100, label);
+        state_.show(texts_.readComplete);
+    } else {
+        state_.show(texts_.readComplete);
+        showLabel(label);
+    }
+    end(true);
+}
+
+void Transfer::writeCompleted() {
+    state_.show(texts_.writeComplete);
+    showLabel(texts_.writeDone.str(state_.language));
+    end(true);
+}
+
+void Transfer::failed() {
+    const std::string fault = texts::kCommFault.str(state_.language);
+    if (failure_.view == FailureView::HiddenFault) show(false, 0, {});
+    if (failure_.message) state_.show(texts::kFailConnect);
+    if (failure_.linkFault) state_.linkFault.notify();
+    switch (failure_.view) {
+        case FailureView::Unchanged:
+            break;
+        case FailureView::FaultLabel:
+        case FailureView::HiddenFault:
+            showLabel(fault);
+            break;
+        case FailureView::BarZeroFault:
+            show(view_.progressVisible, 0, fault);
+            break;
+    }
+    end(false);
+}
+
+void Transfer::retryPortFailed() {
+    state_.show(texts_.portError);
+    if (failure_.linkFault) state_.linkFault.notify();
+    show(view_.progressVisible, 0, texts::kCommFault.str(state_.language));
+    end(false);
+}
+
+void Transfer::end(bool succeeded) {
+    if (finished) finished(succeeded);
+}
+
+bool channelsInLimits(AppState& state) {
+    const int channel = Chann_FreqCheck(state.image, state.bandLimits);
+    if (channel == kFreqCheckPassed) return true;
+    state.prompt().show({PromptIcon::Warning, titles::kPromptLower.str(state.language),
+                         texts::kChannelOutOfRange.str(state.language, channel)});
+    return false;
+}
+
+}  // namespace tarvo::link

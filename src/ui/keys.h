@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QKeyEvent>
+
+namespace tarvo::ui {
+
+// Key codes as the editors' key handlers take them: the ASCII code of the typed character.
+inline constexpr int kEnter = 13;
+inline constexpr int kBackspace = 8;
+
+// The ASCII code of a typed key: Enter is 13, Backspace 8; a key without a single-byte
+// character (arrows, function keys) gives 0.
+inline int keyAscii(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return kEnter;
+    if (key->key() == Qt::Key_Backspace) return kBackspace;
+    const QString text = key->text();
+    if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
+    return text[0].unicode();
+}
+
+// Whether the key types a printable character (no Ctrl or Alt held).
+inline bool typesCharacter(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int ascii = keyAscii(key);
+    return ascii >= 32 && ascii != 127;
+}
+
+}  // namespace tarvo::ui
