@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editors/channels/channel_window.h"
+#include "editors/fm/fm_window.h"
 
 namespace tarvo::editors {
 
@@ -15,6 +16,7 @@ QWidget* make(const EditorContext& context) {
 
 constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::Channels, &make<channels::ChannelEditorWindow>},
+    CatalogueEntry{EditorId::Fm, &make<fm::FmWindow>},
 };
 
 }  // namespace

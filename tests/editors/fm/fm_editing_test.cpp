@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/fm/fm_defaults.h"
@@ -101,22 +101,29 @@ TEST_F(Presets, FrequencyOnAnEmptyPresetCreatesItWithoutName) {
     EXPECT_EQ(block(kEmpty), (Block{0, 8, 7, 0, 0, 0, 0, 0, X, X, X, X, X, X, X, X}));
 }
 
-TEST_F(Presets, TheRangeMessageFollowsTheLanguageAndComesAfterTheStore) {
-    state.language = Language::English;
-    std::optional<Block> atMessage;
+TEST(FmCommit, TheMessageComesAfterTheStore) {
+    // The message box gives the activation back to the window, which shows the image: by then
+    // the image holds what the cell shows.
     struct Spy : PromptService {
-        std::function<void()> onShow;
-        void show(const PromptMessage&) override { onShow(); }
+        const AppState* state = nullptr;
+        std::vector<std::pair<PromptMessage, Block>> seen;
+        void show(const PromptMessage& m) override {
+            seen.emplace_back(m, state->image.block(presetBlock(kExisting)));
+        }
     } spy;
-    spy.onShow = [&] { atMessage = block(kExisting); };
-    state.setPrompt(spy);
+    AppState state{spy};
+    spy.state = &state;
+    state.language = Language::English;
+    state.image.setBlock(presetBlock(kExisting), kNews);
     commitFrequency(state, kExisting, "200");
-    ASSERT_TRUE(atMessage);
-    EXPECT_EQ(atMessage->at(2), 7);
-    state.setPrompt(prompt);
-    commitFrequency(state, kExisting, "200");
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{"Operate prompt|Over the range of receive frequency ."});
+    commitName(state, kExisting, "abcdefgh");
+    ASSERT_EQ(spy.seen.size(), 2u);
+    EXPECT_EQ(spy.seen[0].first, (PromptMessage{PromptIcon::Warning, "Operate prompt",
+                                                "Over the range of receive frequency ."}));
+    EXPECT_EQ(spy.seen[0].second[2], 7);
+    EXPECT_EQ(spy.seen[1].first, (PromptMessage{PromptIcon::Warning, "Operate Prompt",
+                                                "The letter of channel name max 6 bit . "}));
+    EXPECT_EQ(spy.seen[1].second[8], 'A');
 }
 
 struct NameCase {
