@@ -2,18 +2,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "editor_host.h"
@@ -64,23 +61,13 @@ struct FmEditor : tarvo::test::EditorHost<FmWindow> {
     QLineEdit* textBox() const { return child<QLineEdit>("Text_Edit"); }
     void press(const char* button) const { child<QPushButton>(button)->click(); }
     QString cell(int row, int column) const { return ui::cellText(grid(), row, column); }
-    QRect cellRect(int row, int column) const {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
-        return {grid()->viewport()->mapTo(window, r.topLeft()), r.size()};
-    }
-    void click(int row, int column) const {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void click(int row, int column) const { tarvo::test::clickCell(grid(), row, column); }
     void type(int row, int column, const char* text) const {
         click(row, column);
         textBox()->selectAll();
         QTest::keyClicks(textBox(), QString::fromUtf8(text));
     }
-    void activate() const {
-        QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activation);
-    }
+    void activate() const { tarvo::test::activate(window); }
     void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
@@ -97,14 +84,6 @@ struct FmEditor : tarvo::test::EditorHost<FmWindow> {
 void fillRadioRegion(link::VirtualRadio& radio) {
     for (int a = 0x3000; a < 0x3100; ++a)
         radio.setMemory(a, static_cast<std::uint8_t>((a * 7 + 3) & 0xFF));
-}
-
-std::vector<int> addresses(const link::VirtualRadio& radio, Kind kind) {
-    std::vector<int> out;
-    for (const auto& e : radio.log()) {
-        if (e.kind == kind) out.push_back(e.address);
-    }
-    return out;
 }
 
 TEST(FmWindow, CaptionsHeadersRowsAndSizeInEitherLanguage) {
@@ -162,7 +141,7 @@ TEST(FmWindow, TheTextBoxOpensOverTheCellAndLeavingStores) {
     EXPECT_FALSE(w.textBox()->isVisible());
     w.click(0, 1);
     ASSERT_TRUE(w.textBox()->isVisible());
-    EXPECT_EQ(w.textBox()->geometry(), w.cellRect(0, 1));
+    EXPECT_EQ(w.textBox()->geometry(), tarvo::test::cellRect(w.grid(), w.window, 0, 1));
     EXPECT_EQ(w.textBox()->text(), "88.90000");
 
     w.type(4, 1, "087.5");
@@ -224,44 +203,18 @@ TEST(FmWindow, ActivationShowsTheImageOnlyWhenThePresetsChanged) {
     EXPECT_FALSE(w.textBox()->isVisible());
 }
 
-// A message box gives the activation back to the window while the commit that raised it is
-// still running.
-struct ActivatingPrompt : PromptService {
-    QWidget* window = nullptr;
-    std::vector<PromptMessage> messages;
-    void show(const PromptMessage& m) override {
-        messages.push_back(m);
-        if (window == nullptr) return;
-        QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(window, &activation);
-    }
-};
-
+// A message box closing gives the activation back to the window while the commit that raised
+// it is still running.
 TEST(FmWindow, ACommitWhoseMessageReactivatesTheWindowKeepsItsValue) {
-    ActivatingPrompt prompt;
-    AppState state{prompt};
-    link::VirtualClock clock;
-    link::VirtualLine line{clock};
-    link::LinkServices services{line, clock};
-    QMainWindow main;
-    files::ui::FileDialogs dialogs{state, &main};
-    state.image = factoryImage();
-    FmWindow window(EditorContext{state, services, dialogs, &main});
-    window.show();
-    prompt.window = &window;
-    auto* grid = window.findChild<QTableWidget*>("MSF_Chann");
-    auto* textBox = window.findChild<QLineEdit*>("Text_Edit");
-
-    for (const auto& [cell, typed, shown] :
-         {std::tuple{1, "120", "87.00000"}, std::tuple{2, "abcdefgh", "ABCDEF"}}) {
-        grid->setCurrentCell(0, cell);
-        window.MSF_Chann_Click(0, cell);
-        textBox->setText(QString::fromUtf8(typed));
-        grid->setCurrentCell(5, 0);
-        EXPECT_EQ(ui::cellText(grid, 0, cell), shown) << typed;
-    }
-    ASSERT_EQ(prompt.messages.size(), 2u);
-    EXPECT_EQ(Fm_DecodeRow(state.image, 1), (FmRow{"87.00000", "ABCDEF"}));
+    FmEditor w;
+    w.prompt.whileShown = [&w] { w.activate(); };
+    w.type(0, 1, "120");
+    w.type(0, 2, "abcdefgh");
+    w.click(5, 0);
+    EXPECT_EQ(w.cell(0, 1), "87.00000");
+    EXPECT_EQ(w.cell(0, 2), "ABCDEF");
+    EXPECT_EQ(w.prompt.messages.size(), 2u);
+    EXPECT_EQ(Fm_DecodeRow(w.state.image, 1), (FmRow{"87.00000", "ABCDEF"}));
 }
 
 TEST(FmWindow, ButtonsAreRefusedWhileTheEditorExchangesButDefaultIsNot) {
@@ -322,7 +275,7 @@ TEST(FmWindow, ReadTakesTheFourAnswersThroughAStrayByte) {
         expected.setBlock(b, w.radio.image().block(b));
     w.press("Command_read");
     w.run();
-    EXPECT_EQ(addresses(w.radio, Kind::ReadRequest),
+    EXPECT_EQ(link::test::addresses(w.radio, Kind::ReadRequest),
               (std::vector<int>{0x3000, 0x3040, 0x3080, 0x30C0}));
     EXPECT_EQ(w.state.image, expected);
     EXPECT_EQ(w.messages(), std::vector<std::string>{"操作提示|从对讲机中读取数据完毕 ！"});
@@ -342,7 +295,7 @@ TEST(FmWindow, WriteSendsTheSixteenPresets) {
     std::vector<int> frames;
     for (int k = 0; k < 16; ++k)
         frames.push_back(0x3000 + 16 * k);
-    EXPECT_EQ(addresses(w.radio, Kind::WriteFrame), frames);
+    EXPECT_EQ(link::test::addresses(w.radio, Kind::WriteFrame), frames);
     for (int b = 768; b <= 783; ++b)
         EXPECT_EQ(w.radio.image().block(b), w.state.image.block(b)) << b;
     EXPECT_EQ(w.radio.image().block(presetBlock(5))[1], 9);
@@ -372,7 +325,7 @@ TEST(FmWindow, FailuresLeaveTheImageAsItWas) {
     EXPECT_EQ(silent.bar()->value(), 0);
     EXPECT_EQ(silent.state.image, before);
     // The first request and three retries.
-    EXPECT_EQ(addresses(silent.radio, Kind::WakeUp).size(), 4u);
+    EXPECT_EQ(link::test::addresses(silent.radio, Kind::WakeUp).size(), 4u);
 }
 
 TEST(FmWindow, ClearDefaultOpenSaveAndClose) {
@@ -393,11 +346,15 @@ TEST(FmWindow, ClearDefaultOpenSaveAndClose) {
     EXPECT_EQ(w.cell(13, 1), "100.70000");
     EXPECT_EQ(w.cell(2, 1), "");
 
+    // Open and Save start their dialogs afresh.
+    w.press("Command_open");
+    const QPointer<QWidget> first = w.dialogs.current(FileDialogKind::OpenImage);
     w.press("Command_open");
     w.press("Command_save");
     ASSERT_NE(w.dialogs.current(FileDialogKind::OpenImage), nullptr);
+    EXPECT_NE(w.dialogs.current(FileDialogKind::OpenImage), first.data());
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
     EXPECT_TRUE(w.dialogs.current(FileDialogKind::OpenImage)->isVisible());
-    ASSERT_NE(w.dialogs.current(FileDialogKind::SaveImage), nullptr);
     EXPECT_TRUE(w.dialogs.current(FileDialogKind::SaveImage)->isVisible());
 
     const QPointer<QMdiSubWindow> frame = w.frame;
