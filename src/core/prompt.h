@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,14 @@ public:
 // Keeps every message shown, in order.
 class RecordingPrompt : public PromptService {
 public:
-    void show(const PromptMessage& message) override { messages.push_back(message); }
+    void show(const PromptMessage& message) override {
+        messages.push_back(message);
+        if (whileShown) whileShown();
+    }
     std::vector<PromptMessage> messages;
+    // Runs while a message box would be up, for a test that acts meanwhile as the window
+    // system does (a message box closing gives the activation back to the window).
+    std::function<void()> whileShown;
 };
 
 // The two title variants of the application's messages; each message fixes its own.

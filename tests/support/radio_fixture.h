@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 #include "link/virtual_clock.h"
@@ -8,6 +10,15 @@
 #include "virtual_link.h"
 
 namespace tarvo::link::test {
+
+// The addresses of what the radio understood of `kind`, in order.
+inline std::vector<int> addresses(const VirtualRadio& radio, VirtualRadio::Event::Kind kind) {
+    std::vector<int> out;
+    for (const auto& e : radio.log()) {
+        if (e.kind == kind) out.push_back(e.address);
+    }
+    return out;
+}
 
 // An application state with a virtual radio on COM1, in virtual time.
 struct RadioFixture : tarvo::test::VirtualLink {
@@ -27,11 +38,7 @@ struct RadioFixture : tarvo::test::VirtualLink {
 
     // The addresses of what the radio understood of `kind`, in order.
     std::vector<int> addresses(VirtualRadio::Event::Kind kind) const {
-        std::vector<int> out;
-        for (const auto& e : radio.log()) {
-            if (e.kind == kind) out.push_back(e.address);
-        }
-        return out;
+        return test::addresses(radio, kind);
     }
 };
 

@@ -3,12 +3,9 @@
 #include <string_view>
 
 #include "core/radio_image.h"
+#include "editors/fm/fm_preset.h"
 
 namespace tarvo::fm {
-
-inline constexpr int kPresets = 16;
-// Preset p (1..16) is block 767 + p.
-int presetBlock(int preset);
 
 struct FactoryPreset {
     int preset;
@@ -25,5 +22,8 @@ inline constexpr FactoryPreset kFactoryPresets[] = {
 
 // Writes the factory presets into blocks 768..783; the other presets are empty.
 void Fm_Defaults(RadioImage& image);
+
+// Every byte of blocks 768..783 becomes 0: 16 empty presets (the Clear button).
+void Fm_Clear(RadioImage& image);
 
 }  // namespace tarvo::fm

@@ -6,6 +6,7 @@
 #include "editors/signalling/dtmf_window.h"
 #include "editors/signalling/two_tone_window.h"
 #include "editors/signalling/five_tone_window.h"
+#include "editors/fm/fm_window.h"
 
 namespace tarvo::editors {
 
@@ -21,6 +22,7 @@ constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::Dtmf, &make<signalling::DtmfWindow>},
     CatalogueEntry{EditorId::TwoTone, &make<signalling::twotone::TwoToneWindow>},
     CatalogueEntry{EditorId::FiveTone, &make<signalling::FiveToneWindow>},
+    CatalogueEntry{EditorId::Fm, &make<fm::FmWindow>},
 };
 
 }  // namespace

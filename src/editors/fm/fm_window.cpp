@@ -1,0 +1,112 @@
+#include "editors/fm/fm_window.h"
+
+#include <QTableWidget>
+#include <algorithm>
+#include <memory>
+
+#include "core/address_map.h"
+#include "editors/fm/fm_plan.h"
+#include "editors/fm/fm_texts.h"
+#include "link/link_texts.h"
+#include "ui/qt_text.h"
+
+namespace tarvo::fm {
+
+namespace {
+
+// Width and height from the main window's (/ 1.45, / 1.8), centred in its client area.
+constexpr editors::FrameSpec kFrame{"frm_FM", texts::kCaption, 1.45, 1.8};
+
+}  // namespace
+
+FmWindow::FmWindow(const EditorContext& context)
+    : EditorFrame(context, kFrame,
+                  std::make_unique<link::RegionExchange>(context.state, context.link, kPlan)),
+      exchange_(static_cast<link::RegionExchange&>(transfer())),
+      editing_(context.state),
+      grid_(this, editing_.grid(), {"MSF_Chann", "Text_Edit"},
+            ui::qs(texts::kGridFormat, context.state.language),
+            {.click = [this](int r, int c) { MSF_Chann_Click(r, c); },
+             .leaveCell = [this](int r, int c) { MSF_Chann_LeaveCell(r, c); },
+             .scroll = [this] { MSF_Chann_Scroll(); },
+             .textChange = [this](const std::string& t) { editing_.setText(t); }}) {
+    addButtons({
+        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
+        {"Command_Write", texts::kWrite, [this] { Command_Write_Click(); }},
+        {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); }},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
+        {"Command_Close", texts::kClose, [this] { Command_Close_Click(); }},
+        {"Command_Def", texts::kDefault, [this] { Command_Def_Click(); }},
+    });
+    watchBlocks(map::kFmFirstBlock, map::kFmLastBlock);
+    grid_.synced = [this] { noteShown(); };
+    // A completed read kept blocks 768..783: the grid shows them before the message.
+    exchange_.loaded = [this] { refreshGrid(); };
+    refreshGrid();
+}
+
+void FmWindow::layoutContent(const QRect& area) {
+    // The grid is the inner width / 2.25 wide and the window's height / 1.47 high, centred.
+    const int gridWidth = static_cast<int>(width() / 2.25);
+    const int gridHeight = std::min(area.height() - 6, static_cast<int>(height() / 1.47));
+    grid_.table()->setGeometry((area.width() - gridWidth) / 2, area.top() + 6, gridWidth,
+                               gridHeight);
+    grid_.sync();
+}
+
+void FmWindow::refreshGrid() {
+    editing_.refresh();
+    grid_.sync();
+}
+
+// --- grid events ----------------------------------------------------------------------------
+
+void FmWindow::MSF_Chann_Click(int row, int column) {
+    editing_.click(row, column);
+}
+
+void FmWindow::MSF_Chann_LeaveCell(int /*row*/, int /*column*/) {
+    editing_.leaveCell();
+}
+
+void FmWindow::MSF_Chann_Scroll() {
+    editing_.scroll();
+}
+
+// --- buttons --------------------------------------------------------------------------------
+
+void FmWindow::Command_read_Click() {
+    exchange_.read();
+}
+
+void FmWindow::Command_Write_Click() {
+    exchange_.write();
+}
+
+void FmWindow::Command_Clear_Click() {
+    if (refuseWhileBusy(link::texts::kClearRefused)) return;
+    exchange_.resetView();
+    editing_.clear();
+    grid_.sync();
+}
+
+void FmWindow::Command_save_Click() {
+    showFileDialog(files::FileDialogKind::SaveImage, true);
+}
+
+void FmWindow::Command_open_Click() {
+    showFileDialog(files::FileDialogKind::OpenImage, true);
+}
+
+void FmWindow::Command_Close_Click() {
+    closeWindow();
+}
+
+// Never refused: the factory presets go into the image even while an exchange runs.
+void FmWindow::Command_Def_Click() {
+    editing_.loadDefaults();
+    grid_.sync();
+}
+
+}  // namespace tarvo::fm
