@@ -214,9 +214,10 @@ std::vector<std::string> commonRow(const RadioImage& image, int channel) {
 // --- import: a row of grid cells, each with where it came from ------------------------------
 
 struct CellInput {
-    std::string text;
-    int column = 0;  // 1-based column of the file
+    std::string text;  // what goes into the grid cell
+    int column = 0;    // 1-based column of the file; 0 for a column the file lacks
     std::string field;
+    std::string original;  // the cell as the file has it
 };
 
 struct ChannelInput {
@@ -233,7 +234,7 @@ public:
     std::string str(const Bilingual& text) const { return text.str(language_); }
 
     void add(int line, const CellInput& cell, std::string reason) {
-        list.push_back({line, cell.column, cell.field, cell.text, std::move(reason)});
+        list.push_back({line, cell.column, cell.field, cell.original, std::move(reason)});
     }
     void add(int line, const CellInput& cell, const Bilingual& reason) {
         add(line, cell, str(reason));
@@ -273,11 +274,10 @@ public:
             refuse(*band, str(t::kNotInList) + std::string(trimmed(kBandText)));
             return;
         }
-        if (!type(kColRxFreq)) return;
-        if (!type(kColTxFreq)) return;
-        for (int c : {kColRxTone, kColTxTone}) {
-            if (!tone(c)) return;
-        }
+        // The receive tone before the transmit frequency: picking it sets the transmit tone
+        // too, which a channel without transmit frequency then clears again.
+        if (!type(kColRxFreq) || !tone(kColRxTone)) return;
+        if (!type(kColTxFreq) || !tone(kColTxTone)) return;
         for (int c = kColPower; c <= kColScrambler; ++c) {
             if (!pick(c)) return;
         }
@@ -385,8 +385,8 @@ std::optional<CellInput> cellOf(const files::CsvRecord& record, const files::Csv
     const auto it = columns.find(wanted);
     if (it == columns.end()) return std::nullopt;
     const auto i = static_cast<std::size_t>(it->second);
-    return CellInput{i < record.fields.size() ? record.fields[i] : std::string(), it->second + 1,
-                     std::string(trimmed(header.fields[i]))};
+    const std::string text = i < record.fields.size() ? record.fields[i] : std::string();
+    return CellInput{text, it->second + 1, std::string(trimmed(header.fields[i])), text};
 }
 
 // A cell computed from other cells: it reports as the cell it came from.
@@ -486,7 +486,7 @@ private:
     // A column the file lacks reads as an empty cell.
     CellInput cell(int wanted) const {
         if (auto c = cellOf(record_, header_, map_, wanted)) return *c;
-        return CellInput{{}, 0, std::string(kCommonTitles[static_cast<std::size_t>(wanted)])};
+        return CellInput{{}, 0, std::string(kCommonTitles[static_cast<std::size_t>(wanted)]), {}};
     }
     void set(int column, CellInput cell) {
         in_.cells[static_cast<std::size_t>(column)] = std::move(cell);
