@@ -454,29 +454,32 @@ public:
 
         if (!tones(transmits)) return std::nullopt;
 
-        const CellInput mode = cell(kMode);
-        if (sameWord(mode.text, "NFM")) {
-            set(kColBandwidth, derived(mode, "N"));
-        } else if (sameWord(mode.text, "FM") || trimmed(mode.text).empty()) {
-            set(kColBandwidth, derived(mode, "W"));
-        } else {
-            return refuse(mode, t::kUnknownMode);
-        }
-        const CellInput skip = cell(kSkip);
-        if (sameWord(skip.text, "S")) {
-            set(kColScanAdd, derived(skip, "OFF"));
-        } else if (trimmed(skip.text).empty()) {
-            set(kColScanAdd, derived(skip, "ON"));
-        } else {
-            return refuse(skip, t::kUnknownSkip);
-        }
-        const CellInput power = cell(kPower);
-        if (sameWord(power.text, "Low")) {
-            set(kColPower, derived(power, "LOW"));
-        } else if (sameWord(power.text, "High") || trimmed(power.text).empty()) {
-            set(kColPower, derived(power, "HIGH"));
-        } else {
-            return refuse(power, t::kUnknownPower);
+        // The settings the layout has, each word with its grid item (an empty cell is the
+        // new-channel default).
+        struct Word {
+            std::string_view word;
+            std::string_view item;
+        };
+        const struct {
+            int from;
+            int column;
+            std::array<Word, 3> words;
+            const Bilingual& refusal;
+        } settings[] = {
+            {kMode, kColBandwidth, {{{"NFM", "N"}, {"FM", "W"}, {"", "W"}}}, t::kUnknownMode},
+            {kSkip, kColScanAdd, {{{"S", "OFF"}, {"", "ON"}, {"", "ON"}}}, t::kUnknownSkip},
+            {kPower,
+             kColPower,
+             {{{"Low", "LOW"}, {"High", "HIGH"}, {"", "HIGH"}}},
+             t::kUnknownPower},
+        };
+        for (const auto& s : settings) {
+            const CellInput from = cell(s.from);
+            const auto it = std::find_if(s.words.begin(), s.words.end(), [&](const Word& w) {
+                return sameWord(from.text, w.word);
+            });
+            if (it == s.words.end()) return refuse(from, s.refusal);
+            set(s.column, derived(from, std::string(it->item)));
         }
         set(kColName, cell(kName));
         return in_;
