@@ -64,6 +64,7 @@ CsvReadResult parseCsv(std::string_view text) {
     CsvRecord record{line, {}};
     std::string field;
     bool quoted = false;
+    bool fieldStart = true;
     int quoteLine = 0;
     const auto endRecord = [&] {
         record.fields.push_back(std::move(field));
@@ -86,19 +87,25 @@ CsvReadResult parseCsv(std::string_view text) {
                     ++line;
                 field += c;
             }
-        } else if (c == '"') {
+        } else if (c == '"' && fieldStart) {
+            // Only a quote that opens a field quotes it; elsewhere it is a character.
             quoted = true;
             quoteLine = line;
         } else if (c == separator) {
             record.fields.push_back(std::move(field));
             field.clear();
+            fieldStart = true;
+            continue;
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             ++line;
             endRecord();
+            fieldStart = true;
+            continue;
         } else {
             field += c;
         }
+        fieldStart = false;
     }
     if (quoted) {
         result.error = CsvSyntaxError{CsvSyntaxError::Kind::UnclosedQuote, quoteLine};

@@ -46,6 +46,10 @@ TEST(CsvText, ReadsWhatSpreadsheetsWrite) {
          "a;b,c;d\n1;2,5;3\n",
          {{"a", "b,c", "d"}, {"1", "2,5", "3"}},
          {1, 2}},
+        {"a quote inside an unquoted field is a character",
+         "5\" dish,\"a\"b\n",
+         {{"5\" dish", "ab"}},
+         {1}},
         {"tabs", "a\tb\n1\t2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
     };
     for (const Case& c : cases) {
