@@ -40,7 +40,8 @@ NumberReadResult readNumbers(std::istream& in, const std::string& path, int coun
                              const std::function<bool(int)>& isByte) {
     NumberReadResult result;
     result.values.reserve(static_cast<std::size_t>(count));
-    std::streambuf& source = *in.rdbuf();
+    std::stringbuf empty;  // a stream without a buffer reads as an empty file
+    std::streambuf& source = in.rdbuf() != nullptr ? *in.rdbuf() : empty;
     constexpr int kEnd = std::char_traits<char>::eof();
     int line = 1;
     int positionInLine = 0;
