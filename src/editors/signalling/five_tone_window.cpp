@@ -19,7 +19,7 @@
 #include "editors/signalling/five_tone_plan.h"
 #include "editors/signalling/five_tone_texts.h"
 #include "ui/control_names.h"
-#include "ui/keys.h"
+#include "ui/list_typing_filter.h"
 #include "ui/qt_text.h"
 
 namespace tarvo::signalling {
@@ -100,7 +100,8 @@ QComboBox* FiveToneWindow::addList(QWidget* parent, const char* name) {
     list->setObjectName(QString::fromLatin1(name));
     list->setMaxVisibleItems(12);
     // Typing into a list is undone: only picking an entry chooses.
-    list->installEventFilter(this);
+    if (listFilter_ == nullptr) listFilter_ = new ui::ListTypingFilter(this);
+    listFilter_->watch(list);
     return list;
 }
 
@@ -281,15 +282,6 @@ void FiveToneWindow::showFrequencies(int standard) {
     const auto freqs = digitFrequencies(standard);
     for (std::size_t d = 0; d < freqLabels_.size(); ++d)
         freqLabels_[d]->setText(qs(freqs[d]));
-}
-
-bool FiveToneWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The lists take no typed character (arrows still move through the entries).
-    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched) != nullptr &&
-        ui::typesCharacter(static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return EditorFrame::eventFilter(watched, event);
 }
 
 // --- tabs -------------------------------------------------------------------------------------
