@@ -3,19 +3,13 @@
 #include "core/language.h"
 #include "core/prompt.h"
 
-// The texts of the options editor: its caption, frames, captions of the VFO groups and of the
-// identity fields, its buttons and its messages. The captions and entries of the 27 list
-// settings are in their table (option_lists.cpp); the texts of its exchange are in its plan.
+// The texts of the options editor: its caption, frames, the captions of the VFO groups and of
+// the identity fields, and its messages. The button captions are in editors/editor_buttons.h,
+// the captions and entries of the 27 list settings in their table (option_lists.h), the texts
+// of its exchange in its plan.
 namespace tarvo::options::texts {
 
 inline constexpr Bilingual kCaption{"可选参数编辑", "Optional Features"};
-
-inline constexpr Bilingual kRead{"读 取", "Read"};
-inline constexpr Bilingual kWrite{"写  入", "Write"};
-inline constexpr Bilingual kDefault{"默 认", "Default"};
-inline constexpr Bilingual kSave{"保  存", "Save"};
-inline constexpr Bilingual kOpen{"打  开", "Open"};
-inline constexpr Bilingual kClose{"关  闭", "Close"};
 
 // The band A and band B groups.
 inline constexpr Bilingual kFrameA{"Ａ段频率模式", "A Band Frequency Mode"};

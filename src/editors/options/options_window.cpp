@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/address_map.h"
+#include "editors/editor_buttons.h"
 #include "editors/options/option_defaults.h"
 #include "editors/options/options_plan.h"
 #include "editors/options/options_texts.h"
@@ -99,12 +100,12 @@ OptionsWindow::OptionsWindow(const EditorContext& context)
       vfo_(context.state) {
     buildControls();
     addButtons({
-        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
-        {"Command_Save", texts::kSave, [this] { Command_Save_Click(); }},
-        {"Command_Open", texts::kOpen, [this] { Command_Open_Click(); }},
-        {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
+        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
+        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
+        {"Command_Save", editors::buttons::kSave, [this] { Command_Save_Click(); }},
+        {"Command_Open", editors::buttons::kOpen, [this] { Command_Open_Click(); }},
+        {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kOptionFirstBlock, map::kVfoLastBlock);
     exchange_.loaded = [this] {
