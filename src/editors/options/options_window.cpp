@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "core/address_map.h"
 #include "editors/editor_buttons.h"
@@ -140,14 +142,19 @@ void OptionsWindow::buildControls() {
         l->setObjectName(ui::qs(name));
         return l;
     };
-    const auto list = [&](QWidget* parent, std::string_view name, const QStringList& entries) {
+    // Lists with the same entries share one model of them (the two offset lists hold 2000
+    // entries, the four tone lists 261 each).
+    const auto model = [this](const std::vector<std::string>& entries) {
+        return new QStringListModel(qsList(entries), this);
+    };
+    const auto list = [&](QWidget* parent, std::string_view name, QStringListModel* entries) {
         auto* combo = new QComboBox(parent);
         combo->setObjectName(ui::qs(name));
         // Long lists: the width does not depend on measuring every entry.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(8);
         combo->setMaxVisibleItems(16);
-        combo->addItems(entries);
+        combo->setModel(entries);
         listFilter->watch(combo);
         return combo;
     };
@@ -168,12 +175,15 @@ void OptionsWindow::buildControls() {
     settings->setHorizontalSpacing(6);
     settings->setVerticalSpacing(3);
     const auto entries = Opt_FillLists(language);
+    std::map<Entries, QStringListModel*> settingModels;
     for (std::size_t k = 0; k < kListSettingTable.size(); ++k) {
         const ListSetting& s = kListSettingTable[k];
+        QStringListModel*& shared = settingModels[s.entries];
+        if (shared == nullptr) shared = model(entries[k]);
         const int row = static_cast<int>(k) % kSettingRows;
         const int col = 2 * (static_cast<int>(k) / kSettingRows);
         settings->addWidget(label(content_, s.label, s.caption), row, col);
-        QComboBox* combo = list(content_, s.list, qsList(entries[k]));
+        QComboBox* combo = list(content_, s.list, shared);
         connect(combo, &QComboBox::activated, this,
                 [this, k](int index) { Combo_Setting_Click(static_cast<int>(k), index); });
         settings_[k] = combo;
@@ -184,9 +194,13 @@ void OptionsWindow::buildControls() {
     column->addLayout(settings);
 
     // The two frequency-mode groups side by side.
-    const QStringList tones = qsList(toneEntries(language));
-    const QStringList offsets = qsList(offsetEntries());
-    const QStringList bands = qsList(bandEntries());
+    QStringListModel* tones = model(toneEntries(language));
+    QStringListModel* offsets = model(offsetEntries());
+    QStringListModel* bands = model(bandEntries());
+    std::array<QStringListModel*, kVfoLists> vfoModels{};
+    for (int k = 0; k < kVfoLists; ++k)
+        vfoModels[static_cast<std::size_t>(k)] =
+            model(vfoListEntries(static_cast<VfoList>(k), language));
     auto* frames = new QHBoxLayout;
     for (std::size_t gi = 0; gi < 2; ++gi) {
         const Group g = groupAt(gi);
@@ -238,7 +252,7 @@ void OptionsWindow::buildControls() {
         for (int k = 0; k < kVfoLists; ++k) {
             const auto vl = static_cast<VfoList>(k);
             const auto ku = static_cast<std::size_t>(k);
-            c.lists[ku] = list(frame, n.lists[k][0], qsList(vfoListEntries(vl, language)));
+            c.lists[ku] = list(frame, n.lists[k][0], vfoModels[ku]);
             connect(c.lists[ku], &QComboBox::activated, this,
                     [this, g, vl](int index) { Combo_Vfo_Click(g, vl, index); });
             place(label(frame, n.lists[k][1], kListCaptions[k]), c.lists[ku]);
