@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editors/adjust/adjust_window.h"
 #include "editors/channels/channel_window.h"
 #include "editors/signalling/dtmf_window.h"
 #include "editors/signalling/two_tone_window.h"
@@ -23,6 +24,7 @@ constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::TwoTone, &make<signalling::twotone::TwoToneWindow>},
     CatalogueEntry{EditorId::FiveTone, &make<signalling::FiveToneWindow>},
     CatalogueEntry{EditorId::Fm, &make<fm::FmWindow>},
+    CatalogueEntry{EditorId::Adjust, &make<adjust::AdjustWindow>},
 };
 
 }  // namespace
