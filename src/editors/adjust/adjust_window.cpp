@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/adjust/adjust_files.h"
 #include "editors/adjust/adjust_texts.h"
@@ -240,12 +241,13 @@ void AdjustWindow::buildFrequencyPage() {
 }
 
 void AdjustWindow::layoutContent(const QRect& area) {
+    // The tab strip as wide as the window / 1.1; the page frames inside it, down to the
+    // buttons.
     const int tabWidth = static_cast<int>(width() / 1.1);
-    const int tabHeight = std::min(area.height() - kTabInset, static_cast<int>(height() / 1.5));
     tabs_->setGeometry(kTabInset, kTabInset, tabWidth, tabs_->sizeHint().height());
-    const QRect frameArea(kFrameLeft, kFrameTop, std::max(100, tabWidth - 2 * (kFrameLeft - kTabInset)),
-                          std::max(60, std::max(tabHeight, area.height() - kFrameTop) -
-                                           (kFrameTop - kTabInset)));
+    const int frameWidth = tabWidth - 2 * (kFrameLeft - kTabInset);
+    const QRect frameArea(kFrameLeft, kFrameTop, std::max(100, frameWidth),
+                          std::max(60, area.bottom() - kFrameTop));
     for (QGroupBox* frame : frames_)
         frame->setGeometry(frameArea);
 }
