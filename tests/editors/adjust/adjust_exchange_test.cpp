@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -170,18 +171,44 @@ TEST(AdjustExchange, AWriteSendsOneFrameOfRow9WithTheRadiosOwnCells) {
                    "Complete writing optional parameters to the transceiver."}}));
 }
 
-TEST(AdjustExchange, AStrayByteNeverShiftsRow9) {
+TEST(AdjustExchange, AStrayByteBeforeTheAnswerDoesNotShiftRow9) {
     Adjust a(link::RadioFaults{.strayBeforeAnswer = -1});
-    const AlignmentTable before = a.state.workingAlignment;
     a.exchange.read();
     a.run();
-    // Either the answer was taken by its header, or it was not taken at all.
-    if (a.state.radioCarriedCells) {
-        EXPECT_EQ(a.row9(17), a.radioBytes(kLimits, 17));
-    } else {
-        EXPECT_EQ(a.state.workingAlignment, before);
-        EXPECT_EQ(a.faults, 1);
-    }
+    EXPECT_EQ(a.row9(17), a.radioBytes(kLimits, 17));
+    EXPECT_EQ(a.finished, std::vector<bool>{true});
+}
+
+// A device that answers the request with the header of another address: the answer is not
+// taken, every try times out, and row 9 stays as it was.
+TEST(AdjustExchange, AnAnswerWithoutItsHeaderIsRetriedAndNeverTaken) {
+    link::test::LinkFixture f;
+    f.state.factoryAlignment = factoryAlignmentTable();
+    copyFactoryToWorking(f.state.factoryAlignment, f.state.workingAlignment);
+    const AlignmentTable before = f.state.workingAlignment;
+    int faults = 0;
+    Signal<>::Connection c = f.state.linkFault.connect([&] { ++faults; });
+    const std::vector<std::uint8_t> request = {0x06, 0x53, 0x3C, 0x80, 0x40};
+    std::vector<std::uint8_t> answer = {0x58, 0x3C, 0x90, 0x40};
+    answer.resize(69, 0x07);
+    int requests = 0;
+    f.device.onByte = [&](std::uint8_t) {
+        if (f.device.heardWakeUp()) f.reply(link::test::identityAnswer());
+        const auto& h = f.device.heard;
+        if (h.size() >= request.size() && std::equal(request.begin(), request.end(),
+                                                     h.end() - static_cast<long>(request.size()))) {
+            ++requests;
+            f.reply(answer);
+        }
+    };
+    AdjustExchange exchange(f.state, f.services);
+    exchange.read();
+    ASSERT_TRUE(f.clock.runUntilIdle(600'000));
+    EXPECT_EQ(requests, 4);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(f.state.workingAlignment, before);
+    EXPECT_FALSE(f.state.radioCarriedCells);
+    EXPECT_TRUE(f.prompt.messages.empty());
 }
 
 TEST(AdjustExchange, AFinalFailureRaisesOnlyTheStatusPanel) {
