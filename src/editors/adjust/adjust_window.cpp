@@ -16,7 +16,6 @@
 #include "editors/adjust/adjust_texts.h"
 #include "editors/adjust/alignment_defaults.h"
 #include "files/ui/file_dialog.h"
-#include "link/exchange_engine.h"
 #include "ui/control_names.h"
 #include "ui/keys.h"
 #include "ui/qt_text.h"
@@ -68,6 +67,8 @@ AdjustWindow::AdjustWindow(const EditorContext& context)
     tabs_ = new QTabBar(this);
     tabs_->setObjectName("TabStrip1");
     tabs_->setExpanding(false);
+    // Choosing a tab takes the focus, so a limit field being edited is left (and checked) first.
+    tabs_->setFocusPolicy(Qt::StrongFocus);
     for (const texts::Tab& tab : texts::kTabs) {
         const int i = tabs_->addTab(ui::qs(tab.caption));
         tabs_->setTabData(i, QString::fromLatin1(tab.key));
@@ -347,9 +348,11 @@ bool AdjustWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (ui::typesCharacter(key) && !limitKeyAccepted(ui::str(field->text())))
                     return true;
             } else if (event->type() == QEvent::FocusOut) {
-                // Another window (a message box) taking the focus is no leaving of the field.
+                // Another window (a message box) taking the focus is no leaving of the field,
+                // and neither is the window going away.
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                    field->isVisible()) {
                     if (edge == Edge::Lower) {
                         Text_Freq_L_LostFocus(band);
                     } else {

@@ -169,6 +169,23 @@ TEST(AdjustWindow, LeavingALimitFieldChecksIt) {
     EXPECT_EQ(r[4], 5);
 }
 
+TEST(AdjustWindow, ChoosingATabLeavesTheFieldButClosingDoesNot) {
+    AdjustEditor w;
+    w.type(w.box("Text_Freq_L", 0), "125");
+    auto* tabs = w.child<QTabBar>("TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    EXPECT_EQ(w.messages(), std::vector<std::string>{"操作提示|下限频率不可小于该频段最低工作频率"});
+    EXPECT_EQ(w.row(kLimitsRow)[1], 3);
+
+    w.prompt.messages.clear();
+    w.tab(4);
+    w.type(w.box("Text_Freq_L", 0), "125");
+    w.press("Command_close");
+    tarvo::test::flushDeletes();
+    EXPECT_TRUE(w.prompt.messages.empty());
+    EXPECT_EQ(w.row(kLimitsRow)[1], 3);
+}
+
 TEST(AdjustWindow, TabsSwitchPagesCaptionsAndRows) {
     AdjustEditor w(Language::English);
     w.tab(0);
