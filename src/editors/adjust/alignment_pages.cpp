@@ -1,6 +1,7 @@
 #include "editors/adjust/alignment_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/app_state.h"
 #include "core/text_number.h"
@@ -81,8 +82,11 @@ std::optional<std::string> changeBox(AppState& state, Box box, int page, int ind
 std::vector<std::string> listEntries(int n) {
     std::vector<std::string> entries;
     entries.reserve(static_cast<std::size_t>(std::max(0, n)));
-    for (int i = 0; i < n; ++i)
-        entries.push_back(" " + std::to_string(i));
+    for (int i = 0; i < n; ++i) {
+        std::string entry(1, ' ');
+        entry += std::to_string(i);
+        entries.push_back(std::move(entry));
+    }
     return entries;
 }
 

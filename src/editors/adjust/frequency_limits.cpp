@@ -46,7 +46,10 @@ int limitValue(const AlignmentTable& table, int band, Edge edge) {
 }
 
 std::string limitText(const AlignmentTable& table, int band, Edge edge) {
-    return " " + std::to_string(limitValue(table, band, edge));
+    // Appended rather than " " + text, which GCC 12 at -O3 wrongly warns about (-Wrestrict).
+    std::string text(1, ' ');
+    text += std::to_string(limitValue(table, band, edge));
+    return text;
 }
 
 void storeLimit(AlignmentTable& table, int band, Edge edge, int value) {
