@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "cli/cli_csv.h"
 #include "cli/cli_image.h"
 #include "cli/cli_run_link.h"
 
@@ -48,6 +49,7 @@ const char* const kHelp =
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto code = tarvo::cli::runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
     tarvo::cli::Options options;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
