@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of the desktop application: wall time from process start until the main window is
-# shown and its start-up sequence has run, and the resident memory at that point.
+# Start-up of the desktop application: wall time (and CPU time) from process start until the
+# main window is shown and its start-up sequence has run, its last step opening the options
+# editor, and the resident memory at that point. Then, when it has been built, the options
+# editor opened by hand (tarvo-options-bench, offscreen).
 #
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS]
 #
@@ -57,20 +59,33 @@ fi
 for _ in $(seq 50); do [ -e "$XDG_RUNTIME_DIR/tarvo-cps/com8" ] && break; sleep 0.1; done
 
 seconds=()
+cpus=()
 kbytes=()
 for i in $(seq "$runs"); do
     TARVO_CPS_QUIT_AFTER_STARTUP=1 /usr/bin/time -v -o "$work/time.$i" "$app" \
         >"$work/app.$i" 2>&1
     wall=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$work/time.$i")
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.$i")
+    # CPU time (user + system) depends far less than wall time on what else the machine runs.
+    cpu=$(awk -F': ' '/User time|System time/ { t += $2 } END { printf "%.2f", t }' \
+        "$work/time.$i")
     # m:ss.cc -> seconds
     s=$(awk -F: '{ printf "%.2f", $(NF-1) * 60 + $NF }' <<<"$wall")
     seconds+=("$s")
+    cpus+=("$cpu")
     kbytes+=("$rss")
-    printf 'run %d: %s s, %d MB\n' "$i" "$s" $((rss / 1024))
+    printf 'run %d: %s s (CPU %s s), %d MB\n' "$i" "$s" "$cpu" $((rss / 1024))
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo "radio: $radio"
-echo "median start-up: $(median "${seconds[@]}") s (target < 0.5 s)"
-echo "median resident memory: $(( $(median "${kbytes[@]}") / 1024 )) MB (target < 80 MB)"
+echo "median start-up: $(median "${seconds[@]}") s (target at most 0.15 s)"
+echo "median CPU time: $(median "${cpus[@]}") s"
+echo "median resident memory: $(( $(median "${kbytes[@]}") / 1024 )) MB (target at most 50 MB)"
+
+# Opening the options editor by hand, as the menu does.
+bench="$build/bench/tarvo-options-bench"
+if [ -x "$bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter=BM_OpenOptionsWindow 2>/dev/null |
+        awk '/^BM_OpenOptionsWindow/ { printf "options editor opened by hand: %s %s (CPU %s %s)\n", $2, $3, $4, $5 }'
+fi

@@ -10,6 +10,7 @@
 #include "editors/channels/channel_csv.h"
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
+#include "files/safe_file.h"
 #include "files/csv_text.h"
 #include "files/image_file.h"
 #include "files/number_file.h"

@@ -1,10 +1,9 @@
 #include "files/csv_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iterator>
+
+#include "files/safe_file.h"
 
 namespace tarvo::files {
 
@@ -138,16 +137,11 @@ std::string formatCsvLine(const std::vector<std::string>& fields) {
 }
 
 FileResult readTextFile(const std::filesystem::path& path, std::string& text) {
-    const auto fail = [&](const std::string& reason) {
-        return FileResult(
-            FileError{FileError::Kind::CannotOpen, path.string(), 0, 0, 0, 0, {}, reason});
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(std::strerror(errno));
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return fail("the file could not be read");
+    // A channel list of 200 rows is a few tens of KB, even with many extra columns.
+    constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
+    FileReadResult read = readRegularFile(path, kMaxCsvBytes);
+    if (read.error) return read.error;
+    text = std::move(read.text);
     return std::nullopt;
 }
 

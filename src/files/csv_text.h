@@ -44,7 +44,8 @@ CsvReadResult parseCsv(std::string_view text);
 // comma, a quote, a line end or blanks at either end; ends with CR LF.
 std::string formatCsvLine(const std::vector<std::string>& fields);
 
-// The whole of a text file, as it is on disk; reports a file that cannot be opened.
+// The whole of a text file, as it is on disk; refuses (with the reason) a file that cannot be
+// opened, anything that is not a regular file and a file far larger than any channel list.
 FileResult readTextFile(const std::filesystem::path& path, std::string& text);
 
 }  // namespace tarvo::files

@@ -23,7 +23,6 @@ bool answerCarriesHeader(std::span<const std::uint8_t> answer, FrameAddress requ
 
 ExchangeEngine::ExchangeEngine(AppState& state, LinkServices& services)
     : state_ref_(state),
-      services_(services),
       port_(services.ports.createPort()),
       sendTimer_(services.timers.createTimer()),
       replyTimer_(services.timers.createTimer()),

@@ -176,7 +176,6 @@ private:
     std::optional<WriteStep> defaultNextWrite(int& counter, bool first) const;
 
     AppState& state_ref_;
-    LinkServices& services_;
     std::unique_ptr<SerialPort> port_;
     std::unique_ptr<Timer> sendTimer_;
     std::unique_ptr<Timer> replyTimer_;

@@ -25,4 +25,12 @@ inline bool typesCharacter(const QKeyEvent* key) {
     return ascii >= 32 && ascii != 127;
 }
 
+// The key a text box's key handler takes: a typed character, Backspace or Enter, as its ASCII
+// code; 0 for the keys that go to the box as they are (Delete, the arrows, shortcuts such as a
+// paste).
+inline int handledKey(const QKeyEvent* key) {
+    const int ascii = keyAscii(key);
+    return typesCharacter(key) || ascii == kBackspace || ascii == kEnter ? ascii : 0;
+}
+
 }  // namespace tarvo::ui

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/address_map.h"
+#include "editors/options/option_lists.h"
 
 namespace tarvo::options {
 
@@ -22,33 +23,8 @@ void setOption(RadioImage& image, int offset, std::uint8_t value) {
     image.set(optionBlock(offset), optionByte(offset), value);
 }
 
-// Defaults of the list settings and of the reserved bytes that receive a value; the settings
-// at offsets 16, 17, 18 and 41 have none.
-constexpr std::pair<int, std::uint8_t> kDefaults[] = {
-    {0, 1},
-    {2, 5},
-    {5, 5},
-    {6, 10},
-    {8, 0},
-    {9, 1},
-    {14, 3},
-    {15, 0},
-    {19, 0},
-    {22, 0},
-    {23, 10},
-    {25, 1},
-    {26, 199},
-    {27, 5},
-    {29, 0},
-    {30, 1},
-    {31, 0},
-    {32, 2},
-    {33, 3},
-    {34, 1},
-    {35, 2},
-    {42, 0},
-    {43, 0},
-    // reserved bytes
+// The reserved bytes that receive a value (the list settings take theirs from their table).
+constexpr std::pair<int, std::uint8_t> kReservedDefaults[] = {
     {1, 2},
     {3, 0},
     {7, 0},
@@ -94,7 +70,10 @@ void Opt_Defaults(RadioImage& image, DefaultsMode mode) {
         for (int k = 0; k <= 191; ++k)
             setOption(image, k, 0);
     }
-    for (const auto& [offset, value] : kDefaults)
+    for (const ListSetting& s : kListSettingTable) {
+        if (s.factory != kNoDefault) setOption(image, s.offset, static_cast<std::uint8_t>(s.factory));
+    }
+    for (const auto& [offset, value] : kReservedDefaults)
         setOption(image, offset, value);
     for (int k = 192; k <= 255; ++k)
         setOption(image, k, 0xFF);

@@ -44,11 +44,4 @@ inline constexpr Bilingual kControlEnable{"接受主副ID控制",
 inline constexpr Bilingual kMasterId{"主控ID码", "Master Control ID"};
 inline constexpr Bilingual kViceId{"副控ID码", "Vice Control ID"};
 
-inline constexpr Bilingual kRead{"读 取", "Read"};
-inline constexpr Bilingual kWrite{"写  入", "Write"};
-inline constexpr Bilingual kDefault{"默 认", "Default"};
-inline constexpr Bilingual kSave{"保  存", "Save"};
-inline constexpr Bilingual kOpen{"打  开", "Open"};
-inline constexpr Bilingual kClose{"关  闭", "Close"};
-
 }  // namespace tarvo::signalling::dtmf::texts

@@ -12,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "core/address_map.h"
+#include "editors/editor_buttons.h"
 #include "editors/signalling/dtmf_defaults.h"
 #include "editors/signalling/dtmf_plan.h"
 #include "editors/signalling/dtmf_texts.h"
 #include "ui/control_names.h"
 #include "ui/keys.h"
+#include "ui/list_typing_filter.h"
 #include "ui/qt_text.h"
 
 namespace tarvo::signalling {
@@ -59,12 +61,12 @@ DtmfWindow::DtmfWindow(const EditorContext& context)
       exchange_(static_cast<link::RegionExchange&>(transfer())) {
     buildControls();
     addButtons({
-        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
-        {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
+        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
+        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }},
+        {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kDtmfFirstBlock, map::kDtmfLastBlock);
     exchange_.loaded = [this] {
@@ -105,6 +107,7 @@ void DtmfWindow::buildControls() {
         codes_[static_cast<std::size_t>(k)] = edit;
         return edit;
     };
+    auto* listFilter = new ui::ListTypingFilter(this, ui::ListTypingFilter::Keys::All);
     const auto listBox = [&](QWidget* parent, int k) {
         const ListBox& box = kListBoxTable[static_cast<std::size_t>(k)];
         auto* combo = new QComboBox(parent);
@@ -117,9 +120,10 @@ void DtmfWindow::buildControls() {
             // so it has a text box of its own, which takes no typing.
             combo->setEditable(true);
             combo->lineEdit()->setReadOnly(true);
-            combo->lineEdit()->installEventFilter(this);
         }
-        combo->installEventFilter(this);
+        // The lists (and the text boxes of the code lists) take no keys and no wheel: only a
+        // choice from the drop-down changes them.
+        listFilter->watch(combo);
         connect(combo, &QComboBox::activated, this,
                 [this, k](int index) { Combo_Click(k, index); });
         lists_[static_cast<std::size_t>(k)] = combo;
@@ -272,18 +276,11 @@ bool DtmfWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             // Typed characters, Backspace and Enter go through the key filter; Delete, the
             // arrows and shortcuts (a paste) reach the box.
-            auto* key = static_cast<QKeyEvent*>(event);
-            const int ascii = ui::keyAscii(key);
-            const bool typed =
-                ui::typesCharacter(key) || ascii == ui::kBackspace || ascii == ui::kEnter;
-            if (typed && Text_KeyPress(k, ascii) == 0) return true;
+            const int ascii = ui::handledKey(static_cast<QKeyEvent*>(event));
+            if (ascii != 0 && Text_KeyPress(k, ascii) == 0) return true;
         } else if (event->type() == QEvent::FocusOut) {
             Text_LostFocus(k);
         }
-    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) {
-        // The lists (and the text boxes of the code lists) take no keys: only a choice from
-        // the drop-down changes them.
-        return true;
     }
     return EditorFrame::eventFilter(watched, event);
 }

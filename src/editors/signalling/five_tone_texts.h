@@ -40,13 +40,6 @@ inline constexpr std::array<Bilingual, 3> kFrameBoxes{{
 inline constexpr Bilingual kDecodeStd{"5 TONE 解码使用标准", "5 TONE Decode Standard "};
 inline constexpr Bilingual kResetTime{"解码复位时间（MS）", "Decode Reset Time(ms)"};
 
-inline constexpr Bilingual kRead{"读 取", "Read"};
-inline constexpr Bilingual kWrite{"写  入", "Write"};
-inline constexpr Bilingual kDefault{"默 认", "Default"};
-inline constexpr Bilingual kSave{"保  存", "Save"};
-inline constexpr Bilingual kOpen{"打  开", "Open"};
-inline constexpr Bilingual kClose{"关  闭", "Close"};
-
 // The short-frame warning carries its own English title: "Operate Prompt" and a double quote.
 inline constexpr Bilingual kShortFrameTitle{"操作提示", "Operate Prompt\""};
 inline constexpr BilingualMessage kShortFrame{

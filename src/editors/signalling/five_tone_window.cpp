@@ -14,12 +14,13 @@
 #include <QVBoxLayout>
 
 #include "core/address_map.h"
+#include "editors/editor_buttons.h"
 #include "core/five_tone.h"
 #include "editors/signalling/five_tone_defaults.h"
 #include "editors/signalling/five_tone_plan.h"
 #include "editors/signalling/five_tone_texts.h"
 #include "ui/control_names.h"
-#include "ui/keys.h"
+#include "ui/list_typing_filter.h"
 #include "ui/qt_text.h"
 
 namespace tarvo::signalling {
@@ -68,12 +69,12 @@ FiveToneWindow::FiveToneWindow(const EditorContext& context)
     buildEncodeTab();
 
     addButtons({
-        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
-        {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
+        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
+        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }},
+        {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kFiveToneFirstBlock, map::kFiveToneLastBlock);
 
@@ -100,7 +101,8 @@ QComboBox* FiveToneWindow::addList(QWidget* parent, const char* name) {
     list->setObjectName(QString::fromLatin1(name));
     list->setMaxVisibleItems(12);
     // Typing into a list is undone: only picking an entry chooses.
-    list->installEventFilter(this);
+    if (listFilter_ == nullptr) listFilter_ = new ui::ListTypingFilter(this);
+    listFilter_->watch(list);
     return list;
 }
 
@@ -281,15 +283,6 @@ void FiveToneWindow::showFrequencies(int standard) {
     const auto freqs = digitFrequencies(standard);
     for (std::size_t d = 0; d < freqLabels_.size(); ++d)
         freqLabels_[d]->setText(qs(freqs[d]));
-}
-
-bool FiveToneWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The lists take no typed character (arrows still move through the entries).
-    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox*>(watched) != nullptr &&
-        ui::typesCharacter(static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return EditorFrame::eventFilter(watched, event);
 }
 
 // --- tabs -------------------------------------------------------------------------------------

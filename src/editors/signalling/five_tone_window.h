@@ -17,6 +17,10 @@ class QGroupBox;
 class QLabel;
 class QTabBar;
 
+namespace tarvo::ui {
+class ListTypingFilter;
+}
+
 namespace tarvo::signalling {
 
 // The 5-tone editor `frm_5tone`, an MDI child of the main window, with two tabs on the strip
@@ -68,7 +72,6 @@ protected:
     // Loads both tabs from the image.
     void refresh() override;
     void layoutContent(const QRect& area) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildStandardTab();
@@ -89,6 +92,7 @@ private:
     QComboBox* stxh_ = nullptr;
     std::array<QLabel*, kFiveToneDigits> freqLabels_{};
     std::array<QComboBox*, five_tone::kSettingLists.size()> settingLists_{};
+    ui::ListTypingFilter* listFilter_ = nullptr;
     std::array<QCheckBox*, 3> callBoxes_{};
     std::array<QCheckBox*, 3> displayBoxes_{};
     // After a refused leave the box gets the focus back with its caret at the end, so that

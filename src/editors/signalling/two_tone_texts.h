@@ -41,13 +41,6 @@ inline constexpr Bilingual kDecodeFormat{
     "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   "
     "|^Alert|^Dec_4|^   Response   |^Alert"};
 
-inline constexpr Bilingual kRead{"读 取", "Read"};
-inline constexpr Bilingual kWrite{"写  入", "Write"};
-inline constexpr Bilingual kDefault{"默 认", "Default"};
-inline constexpr Bilingual kSave{"保  存", "Save"};
-inline constexpr Bilingual kOpen{"打  开", "Open"};
-inline constexpr Bilingual kClose{"关  闭", "Close"};
-
 // A frequency outside 300..3000 Hz in the encode grid or a tone box. The English title ends
 // in a double quote, as the radio's software has always shown it.
 inline constexpr BilingualMessage kFrequencyRange{

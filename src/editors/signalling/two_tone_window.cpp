@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/address_map.h"
+#include "editors/editor_buttons.h"
 #include "editors/signalling/two_tone_defaults.h"
 #include "editors/signalling/two_tone_plan.h"
 #include "editors/signalling/two_tone_texts.h"
@@ -82,12 +83,12 @@ TwoToneWindow::TwoToneWindow(const EditorContext& context)
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { TabStrip1_Click(index); });
 
     addButtons({
-        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
-        {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
+        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
+        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }},
+        {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kTwoToneFirstBlock, map::kTwoToneLastBlock);
     exchange_.loaded = [this] { refresh(); };

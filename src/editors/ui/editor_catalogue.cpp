@@ -8,6 +8,7 @@
 #include "editors/signalling/two_tone_window.h"
 #include "editors/signalling/five_tone_window.h"
 #include "editors/fm/fm_window.h"
+#include "editors/options/options_window.h"
 
 namespace tarvo::editors {
 
@@ -24,6 +25,7 @@ constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::TwoTone, &make<signalling::twotone::TwoToneWindow>},
     CatalogueEntry{EditorId::FiveTone, &make<signalling::FiveToneWindow>},
     CatalogueEntry{EditorId::Fm, &make<fm::FmWindow>},
+    CatalogueEntry{EditorId::Options, &make<options::OptionsWindow>},
     CatalogueEntry{EditorId::Adjust, &make<adjust::AdjustWindow>},
 };
 
