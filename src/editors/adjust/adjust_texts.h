@@ -13,10 +13,7 @@ namespace tarvo::adjust::texts {
 // The window's caption when it opens (on the frequency page).
 inline constexpr Bilingual kCaption{"其他", "Other "};
 
-// --- buttons ---------------------------------------------------------------------------------
-inline constexpr Bilingual kRead{"读 取", "Read"};
-inline constexpr Bilingual kWrite{"写  入", "Write"};
-inline constexpr Bilingual kDefault{"默 认", "Default"};
+// --- buttons (Read, Write and Default as in editors/editor_buttons.h) ---------------------
 inline constexpr Bilingual kClose{"关闭", "Close"};
 // Open and Save are captioned as designed, in both languages.
 inline constexpr Bilingual kOpen{"打  开", "打  开"};

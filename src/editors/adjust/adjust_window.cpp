@@ -15,6 +15,7 @@
 #include "editors/adjust/adjust_files.h"
 #include "editors/adjust/adjust_texts.h"
 #include "editors/adjust/alignment_defaults.h"
+#include "editors/editor_buttons.h"
 #include "files/ui/file_dialog.h"
 #include "ui/control_names.h"
 #include "ui/keys.h"
@@ -78,9 +79,9 @@ AdjustWindow::AdjustWindow(const EditorContext& context)
     buildDevPage();
     buildFrequencyPage();
     addButtons({
-        {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
+        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
+        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
         {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
         {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
         {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
