@@ -31,6 +31,8 @@
 #include "core/app_state.h"
 #include "core/five_tone.h"
 #include "core/read_frame_buffer.h"
+#include "editors/adjust/adjust_exchange.h"
+#include "editors/adjust/alignment_defaults.h"
 #include "editors/channels/channel_exchange.h"
 #include "editors/fm/fm_plan.h"
 #include "editors/options/options_plan.h"
@@ -56,6 +58,7 @@ using namespace tarvo::link;
 
 constexpr double kByteSeconds = 10.0 / 9600.0;
 constexpr double kFrameWaitSeconds = 0.015;
+constexpr double kByteTickSeconds = 0.010;
 constexpr double kTarget = 1.05;
 constexpr int kSlot = 1;
 
@@ -64,8 +67,11 @@ struct Model {
     int bytesOut = 0;  // application to radio
     int bytesIn = 0;   // radio to application
     int frames = 0;    // frames sent after the 15 ms wait, the wake-up included
+    // Bytes sent byte by byte, each 10 ms after the one before it (in place of its line time).
+    int pacedBytes = 0;
     double seconds() const {
-        return (bytesOut + bytesIn) * kByteSeconds + frames * kFrameWaitSeconds;
+        return (bytesOut - pacedBytes + bytesIn) * kByteSeconds + frames * kFrameWaitSeconds +
+               pacedBytes * kByteTickSeconds;
     }
 };
 
@@ -80,6 +86,18 @@ Model readModel(int requests) {
 Model writeModel(int frames) {
     return {static_cast<int>(kWakeUp.size()) + frames * kWriteFrameBytes, kIdentityBytes + frames,
             1 + frames};
+}
+
+// The adjustment editor's exchanges, byte by byte: every byte of a frame but its first goes
+// 10 ms after the one before. Read: the wake-up, one request (0x06 and four bytes), its answer
+// acknowledged. Write: the wake-up and one frame of 21 bytes.
+Model adjustReadModel() {
+    const int wake = static_cast<int>(kWakeUp.size());
+    return {wake + 5 + 1, kIdentityBytes + kAnswerTrigger, 2, (wake - 1) + 4};
+}
+Model adjustWriteModel() {
+    const int wake = static_cast<int>(kWakeUp.size());
+    return {wake + kWriteFrameBytes, kIdentityBytes + 1, 2, (wake - 1) + (kWriteFrameBytes - 1)};
 }
 
 // A memory pattern with a distinct value at nearly every address.
@@ -278,6 +296,17 @@ int main(int argc, char** argv) {
         check(std::string(p.name) + " editor read", run, readModel(p.plan.readFrames),
               holds(state.image, radioMemory, p.plan.keptFirstBlock, p.plan.keptLastBlock));
     }
+    {
+        adjust::AdjustExchange exchange(state, services);
+        const Run run = runTransfer(app, exchange, [&] { exchange.read(); });
+        bool right = true;
+        for (int c = 0; c < kAlignmentColumns; ++c) {
+            const int a = map::kAdjustLimitsAddress + c;
+            right = right && state.workingAlignment[adjust::kLimitsRow][static_cast<std::size_t>(c)] ==
+                                 radioMemory.block(a / 16)[static_cast<std::size_t>(a % 16)];
+        }
+        check("adjustment editor read", run, adjustReadModel(), right);
+    }
 
     // The writes, all from the same image, with every channel inside the band limits.
     state.image = pattern(0x55);
@@ -301,7 +330,19 @@ int main(int argc, char** argv) {
               true);
     }
 
-    // What the radio holds now: blocks 0..783 written, the rest as it was.
+    // The limits, valid ones, with the radio's own cells as the read took them.
+    state.factoryAlignment = adjust::factoryAlignmentTable();
+    for (std::size_t c = 0; c < 12; ++c)
+        state.workingAlignment[adjust::kLimitsRow][c] = state.factoryAlignment[adjust::kLimitsRow][c];
+    const RadioImage::Block limitsSent = adjust::AdjustExchange::limitsFrame(state);
+    {
+        adjust::AdjustExchange exchange(state, services);
+        check("adjustment editor write", runTransfer(app, exchange, [&] { exchange.write(); }),
+              adjustWriteModel(), true);
+    }
+
+    // What the radio holds now: blocks 0..783 written, the limits' block written, the rest as
+    // it was.
     const bool stopped = sim.stop();
     RadioImage after;
     int wrongBlocks = 0;
@@ -310,12 +351,14 @@ int main(int argc, char** argv) {
         ok = false;
     } else {
         for (int b = 0; b < RadioImage::kBlocks; ++b) {
-            const auto& expected =
-                b <= map::kWholeWriteLastBlock ? state.image.block(b) : radioMemory.block(b);
+            const auto& expected = b <= map::kWholeWriteLastBlock ? state.image.block(b)
+                                   : b == map::kAdjustLimitsAddress / 16 ? limitsSent
+                                                                         : radioMemory.block(b);
             if (after.block(b) != expected) ++wrongBlocks;
         }
         std::printf("\nradio memory: %s\n", wrongBlocks == 0
-                                                ? "blocks 0-783 as written, the rest unchanged"
+                                                ? "blocks 0-783 and the limits as written, "
+                                                  "the rest unchanged"
                                                 : "WRONG BLOCKS");
         ok = ok && wrongBlocks == 0;
     }

@@ -12,5 +12,7 @@ inline constexpr int kAlignmentRows = 33;
 inline constexpr int kAlignmentColumns = 17;
 using AlignmentRow = std::array<std::uint8_t, kAlignmentColumns>;
 using AlignmentTable = std::array<AlignmentRow, kAlignmentRows>;
+// Row 9, columns 12..15: cells of the radio that the editor carries without using them.
+using CarriedCells = std::array<std::uint8_t, 4>;
 
 }  // namespace tarvo

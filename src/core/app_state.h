@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/alignment_table.h"
@@ -46,6 +47,9 @@ public:
     AlignmentTable workingAlignment{};
     AlignmentTable factoryAlignment{};
     AdjustFileRequests adjustRequests;
+    // Row 9 columns 12..15 as the radio last sent them in this run; a write of the limits
+    // sends these, and is refused before any read.
+    std::optional<CarriedCells> radioCarriedCells;
 
     RadioStatus status;
     // Raised after an accepted identity answer was published (status, band and VFO limits).

@@ -54,7 +54,24 @@ std::uint8_t checksum(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 VirtualRadio::VirtualRadio(RadioIdentity identity, RadioFaults faults)
-    : identity_(std::move(identity)), faults_(faults), memory_(kMemoryBytes, 0xFF) {}
+    : identity_(std::move(identity)), faults_(faults), memory_(kMemoryBytes, 0xFF) {
+    storeLimits();
+}
+
+void VirtualRadio::setIdentity(const RadioIdentity& identity) {
+    identity_ = identity;
+    storeLimits();
+}
+
+void VirtualRadio::storeLimits() {
+    std::vector<std::uint8_t> digits;
+    for (int limit : {identity_.bandALower, identity_.bandAUpper, identity_.bandBLower,
+                      identity_.bandBUpper}) {
+        putLimit(digits, limit);
+    }
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        setMemory(kLimitsAddress + static_cast<int>(i), digits[i]);
+}
 
 std::vector<std::uint8_t> VirtualRadio::identityAnswer() const {
     // Offset 0 and 29..32 carry nothing the application reads.

@@ -77,7 +77,8 @@ public:
     void receive(std::uint8_t byte, std::int64_t nowMicros) override;
 
     const RadioIdentity& identity() const { return identity_; }
-    void setIdentity(const RadioIdentity& identity) { identity_ = identity; }
+    // Setting the identity also puts its band limits into the adjustment area (storeLimits).
+    void setIdentity(const RadioIdentity& identity);
     const RadioFaults& faults() const { return faults_; }
     void setFaults(const RadioFaults& faults) { faults_ = faults; }
 
@@ -90,6 +91,11 @@ public:
     void setMemory(int address, std::uint8_t value);
     // Image block b goes to addresses 16*b .. 16*b+15.
     void loadImage(const RadioImage& image);
+    // The radio's own frequency limits, as the adjustment editor reads them: the identity's
+    // band limits as three digit values each at 0x3C90..0x3C9B (VHF lower, upper, UHF lower,
+    // upper). The radio holds them from the start.
+    static constexpr int kLimitsAddress = 0x3C90;
+    void storeLimits();
     // Addresses 0x0000 .. 0x400F as an image.
     RadioImage image() const;
 

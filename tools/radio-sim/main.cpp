@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         radio.loadImage(image);
     } else if (!options.blank) {
         radio.loadImage(sim::demoMemory());
+        // The demonstration memory covers the limits' address; the radio keeps its own.
+        radio.storeLimits();
     }
 
     const sigset_t waitMask = sim::blockStopSignals();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editors/adjust/adjust_window.h"
 #include "editors/channels/channel_window.h"
 #include "editors/signalling/dtmf_window.h"
 #include "editors/signalling/two_tone_window.h"
@@ -25,6 +26,7 @@ constexpr std::array kCatalogue = {
     CatalogueEntry{EditorId::FiveTone, &make<signalling::FiveToneWindow>},
     CatalogueEntry{EditorId::Fm, &make<fm::FmWindow>},
     CatalogueEntry{EditorId::Options, &make<options::OptionsWindow>},
+    CatalogueEntry{EditorId::Adjust, &make<adjust::AdjustWindow>},
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "editors/adjust/adjust_files.h"
+
+#include "core/app_state.h"
+#include "files/adjust_file.h"
+
+namespace tarvo::adjust {
+
+namespace {
+
+void report(AppState& state, const files::FileResult& error, const Bilingual& done) {
+    if (error) {
+        state.prompt().show({PromptIcon::Warning, titles::kPromptUpper.str(state.language),
+                             error->message(state.language)});
+        return;
+    }
+    state.show({PromptIcon::Warning, titles::kPromptUpper, done});
+}
+
+}  // namespace
+
+bool serveFileRequests(AppState& state, bool busy) {
+    AdjustFileRequests& requests = state.adjustRequests;
+    if (busy) return false;
+    bool loaded = false;
+    if (requests.load) {
+        requests.load = false;
+        const files::FileResult error = files::loadAdjustFile(requests.path, state.workingAlignment);
+        loaded = !error;
+        report(state, error, files::kAdjustLoaded);
+    }
+    if (requests.save) {
+        requests.save = false;
+        report(state, files::saveAdjustFile(state.workingAlignment, requests.path),
+               files::kAdjustSaved);
+    }
+    return loaded;
+}
+
+void dropFileRequests(AppState& state) {
+    state.adjustRequests = {};
+}
+
+}  // namespace tarvo::adjust
