@@ -8,6 +8,19 @@
 
 namespace tarvo::link {
 
+bool answerCarriesHeader(std::span<const std::uint8_t> answer, FrameAddress requested) {
+    // The answer's bytes stand in a frame-buffer row from position 1; its data are found
+    // where the copy into the image will look for them.
+    ReadFrameBuffer::Row row{};
+    const std::size_t count = std::min(answer.size(), row.size() - 1);
+    std::copy_n(answer.begin(), count, row.begin() + 1);
+    const int start = ReadFrameBuffer::dataStart(row);
+    if (start + ReadFrameBuffer::kDataBytes - 1 > static_cast<int>(count)) return false;
+    const auto at = [&row](int position) { return row[static_cast<std::size_t>(position)]; };
+    return at(start - 4) == kDataHeader && at(start - 3) == requested.high &&
+           at(start - 2) == requested.low && at(start - 1) == kReadLength;
+}
+
 ExchangeEngine::ExchangeEngine(AppState& state, LinkServices& services)
     : state_ref_(state),
       services_(services),
@@ -143,6 +156,7 @@ void ExchangeEngine::takeIdentity() {
     }
     if (params_.direction == Direction::Read) {
         const FrameAddress a = readFrameAddress(params_.base, 0);
+        requested_ = a;
         // The leading 0x06 acknowledges the identity answer.
         const std::array<std::uint8_t, 5> request = {kAck, kReadCommand, a.high, a.low,
                                                      kReadLength};
@@ -167,14 +181,11 @@ void ExchangeEngine::takeAnswer() {
         b = port_->readByte();
     port_->clearInput();
 
-    ReadFrameBuffer::Row row{};
-    std::copy(answer.begin(), answer.end(), row.begin() + 1);
-    if (ReadFrameBuffer::dataStart(row) + ReadFrameBuffer::kDataBytes - 1 >
-        ReadFrameBuffer::kAnswerBytes) {
-        // The header came so late that the data would run past the bytes received: the
-        // answer is not taken and the reply timer leads to a retry.
-        return;
-    }
+    // An answer is taken only when it carries its header: 0x58, the address that was
+    // requested and the length 0x40, with all 64 data bytes after it among the bytes received.
+    // Anything else (a late identity, an answer to another request, garbage) is not taken and
+    // the reply timer leads to a retry, as for an incomplete answer.
+    if (!answerCarriesHeader(answer, requested_)) return;
     replyTimer_->stop();
     if (hooks.answer) hooks.answer(counter_, answer);
     port_->writeByte(kAck);
@@ -185,6 +196,7 @@ void ExchangeEngine::takeAnswer() {
         finish();
         return;
     }
+    requested_ = *next;
     const std::array<std::uint8_t, 4> request = {kReadCommand, next->high, next->low, kReadLength};
     prepareFrame(request, State::Requesting);
     if (hooks.readProgress) hooks.readProgress(number);

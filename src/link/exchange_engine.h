@@ -96,6 +96,11 @@ struct ExchangeHooks {
     std::function<void()> failed;
 };
 
+// Whether a read answer (the bytes taken from the line for it) carries the header of the
+// request for `requested`: 0x58, the address and the length 0x40, at most one stray byte
+// before it, and all 64 data bytes after it.
+bool answerCarriesHeader(std::span<const std::uint8_t> answer, FrameAddress requested);
+
 // One window's exchange with the radio: its port control, its three timers (send, reply,
 // retry) and the state machine of the programming protocol. Everything happens in the
 // callbacks of the port and the timers; nothing blocks and nothing sleeps.
@@ -176,6 +181,8 @@ private:
     bool busyReading_ = false;
     bool busyWriting_ = false;
     bool identified_ = false;
+    // The address of the read request last sent: its answer must carry it.
+    FrameAddress requested_{};
     bool frameSent_ = false;
     bool firstTick_ = false;
     std::array<std::uint8_t, 201> frame_{};

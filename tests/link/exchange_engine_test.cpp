@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "link/exchange_engine.h"
 #include "link/link_texts.h"
 #include "link_fixture.h"
@@ -280,6 +282,92 @@ TEST(ExchangeEngine, ARetryThatCannotOpenThePortEndsTheExchange) {
     EXPECT_EQ(portErrors, 1);
     EXPECT_EQ(engine.state(), ExchangeEngine::State::Idle);
     EXPECT_EQ(o.failed, 0);
+}
+
+// A read answer as the radio sends it: header, the requested address, length, 64 data bytes
+// (the low byte of the address plus the position) and the byte that follows every answer.
+std::vector<std::uint8_t> answerFor(std::uint8_t high, std::uint8_t low) {
+    std::vector<std::uint8_t> a = {kDataHeader, high, low, kReadLength};
+    for (int i = 0; i < 64; ++i)
+        a.push_back(static_cast<std::uint8_t>(low + i));
+    a.push_back(kDataHeader);
+    return a;
+}
+
+TEST(ExchangeEngine, AnAnswerIsTakenOnlyWithTheHeaderOfItsRequest) {
+    const FrameAddress requested{0x0E, 0x40};
+    const auto good = answerFor(0x0E, 0x40);
+    auto strayFirst = good;
+    strayFirst.insert(strayFirst.begin(), 0x06);
+    strayFirst.pop_back();
+    auto twoStray = strayFirst;
+    twoStray.insert(twoStray.begin(), 0x06);
+    twoStray.pop_back();
+    auto wrongLength = good;
+    wrongLength[3] = 0x10;
+    auto identity = test::identityAnswer();
+    identity.resize(good.size(), 0x00);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool taken;
+    } cases[] = {
+        {"as sent", good, true},
+        {"one stray byte before it", strayFirst, true},
+        {"two stray bytes: data cut off", twoStray, false},
+        {"answer to another address", answerFor(0x0E, 0x00), false},
+        {"answer to another page", answerFor(0x0F, 0x40), false},
+        {"wrong length byte", wrongLength, false},
+        {"an identity", identity, false},
+        {"too short", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerCarriesHeader(c.bytes, requested), c.taken) << c.name;
+    }
+}
+
+TEST(ExchangeEngine, ALateIdentityIsNotTakenAsAnAnswer) {
+    // The first wake-up is answered twice: the identity of an earlier wake-up arrives late,
+    // just after the read's first request went out. The read must not take it as data: the
+    // reply timer leads to a retry and the retried read gets the radio's real answers.
+    LinkFixture f;
+    ExchangeEngine engine(f.state, f.services);
+    Outcome o;
+    observe(engine, o, f.clock);
+    std::map<int, std::vector<std::uint8_t>> answers;
+    engine.hooks.answer = [&](int n, std::span<const std::uint8_t> bytes) {
+        answers[n].assign(bytes.begin(), bytes.end());
+    };
+    int wakeUps = 0;
+    std::vector<std::uint8_t> request;
+    f.device.onByte = [&](std::uint8_t b) {
+        if (f.device.heardWakeUp()) {
+            ++wakeUps;
+            f.reply(test::identityAnswer());
+            if (wakeUps == 1) f.reply(test::identityAnswer(), 200'000);
+            return;
+        }
+        if (b == kReadCommand) request.clear();
+        request.push_back(b);
+        if (request.size() == 4 && request[0] == kReadCommand)
+            f.reply(answerFor(request[1], request[2]), 250'000);
+    };
+    ExchangeParams p;
+    p.direction = Direction::Read;
+    p.base = {0x0E, 0x00};
+    p.frameLimit = 2;
+    p.retries = 3;
+    p.firstAnswerNumber = 1;
+    ASSERT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+    ASSERT_TRUE(f.clock.runUntil([&] { return o.done + o.failed > 0; }, 60'000));
+    EXPECT_EQ(o.done, 1);
+    EXPECT_EQ(o.timeouts.size(), 1u);
+    EXPECT_EQ(wakeUps, 2);
+    ASSERT_FALSE(answers.empty());
+    for (const auto& [n, bytes] : answers) {
+        EXPECT_EQ(bytes[0], kDataHeader) << "answer " << n;
+        EXPECT_TRUE(answerCarriesHeader(bytes, {bytes[1], bytes[2]})) << "answer " << n;
+    }
 }
 
 }  // namespace
