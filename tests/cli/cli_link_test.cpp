@@ -233,3 +233,91 @@ TEST(CliLink, WriteRefusesABadFile) {
 
 }  // namespace
 }  // namespace tarvo::cli
+
+namespace tarvo::cli {
+namespace {
+
+WriteRequest writeRequest(const std::filesystem::path& file, bool verify,
+                          const std::filesystem::path& backup = {}) {
+    WriteRequest r;
+    r.file = file;
+    r.verify = verify;
+    r.backupDir = backup;
+    return r;
+}
+
+TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
+    TempDir dir;
+    RadioImage image = factoryImage();
+    image.fillBlock(300, 0x12);
+    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    {
+        CliFixture f;
+        EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 0);
+        EXPECT_TRUE(f.has("COM1: verified")) << f.err.str();
+        EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 3u);  // identity, write, read back
+    }
+    {
+        // Frame 301 carries block 300; the radio acknowledges it but keeps its old bytes.
+        CliFixture f({.dropDataOfFrame = 301});
+        EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 1);
+        EXPECT_TRUE(
+            f.has("COM1: verify failed at block 300, byte 0 (address 0x12C0): the radio "
+                  "holds 0xFF, 0x12 was written"))
+            << f.err.str();
+    }
+}
+
+TEST(CliBackup, TheRadioIsBackedUpBeforeItIsWritten) {
+    TempDir dir;
+    RadioImage image = factoryImage();
+    image.fillBlock(300, 0x12);
+    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    std::filesystem::create_directory(dir.file("backups"));
+    CliFixture f;
+    f.fillRadioPattern();
+    const RadioImage old = f.radio.image();
+    EXPECT_EQ(
+        f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), false, dir.file("backups")))),
+        0)
+        << f.err.str();
+    // One file, named after the serial number, holding the radio as it was.
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("backups")))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename().string().rfind("T08R20--240115--0001-", 0), 0u) << files[0];
+    RadioImage backup;
+    ASSERT_FALSE(files::loadImageFile(files[0], backup));
+    for (int b = 0; b <= 787; ++b)
+        EXPECT_EQ(backup.block(b), old.block(b)) << b;
+    EXPECT_EQ(f.radio.image().block(300), image.block(300));
+}
+
+TEST(CliBackup, AFailedBackupWritesNothing) {
+    TempDir dir;
+    ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+    {
+        // No such folder: refused before the radio is woken.
+        CliFixture f;
+        EXPECT_EQ(
+            f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), false, dir.file("none")))),
+            1);
+        EXPECT_TRUE(f.has("nothing was written")) << f.err.str();
+        EXPECT_FALSE(f.radioTouched());
+    }
+    {
+        // The backup read stops answering.
+        std::filesystem::create_directory(dir.file("backups"));
+        CliFixture f({.silentAfterFrame = 50});
+        EXPECT_EQ(f.run(startWrite(f.setup(),
+                                   writeRequest(dir.file("in.dat"), false, dir.file("backups")))),
+                  1);
+        EXPECT_TRUE(f.has("COM1: the backup read failed; nothing was written")) << f.err.str();
+        EXPECT_FALSE(f.wroteAnything());
+        EXPECT_TRUE(std::filesystem::is_empty(dir.file("backups")));
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::cli
