@@ -32,21 +32,29 @@ const link::RegionPlan* planOf(Region region) {
     }
 }
 
+// A transfer and the button that starts it.
+template <class T>
+RegionTransfer transferOf(std::unique_ptr<T> transfer, void (T::*button)()) {
+    RegionTransfer t;
+    T* x = transfer.get();
+    t.transfer = std::move(transfer);
+    t.start = [x, button] { (x->*button)(); };
+    return t;
+}
+
 RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Region region,
                             bool write) {
     const link::RegionPlan& plan = *planOf(region);
     auto exchange = std::make_unique<link::RegionExchange>(state, services, plan);
-    auto* x = exchange.get();
     if (region == Region::FiveTone) {
         // As the 5-tone window does: the radio gets tone tables computed afresh.
-        x->beforeWrite = [&state] {
+        exchange->beforeWrite = [&state] {
             buildToneTables(state.image);
             return true;
         };
     }
-    RegionTransfer t;
-    t.transfer = std::move(exchange);
-    t.start = write ? std::function<void()>([x] { x->write(); }) : [x] { x->read(); };
+    RegionTransfer t = transferOf(
+        std::move(exchange), write ? &link::RegionExchange::write : &link::RegionExchange::read);
     t.writeFrames = plan.writeFrames;
     const int first = writeFrameBlock(plan.writeBase, 0);
     t.writtenBlocks = {{first, first + plan.writeFrames - 1}};
@@ -60,46 +68,39 @@ bool regionAvailable(Region region) {
 }
 
 RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region region) {
-    RegionTransfer t;
-    if (region == Region::Whole) {
-        auto read = std::make_unique<link::WholeRadioRead>(state, services);
-        auto* r = read.get();
-        t.transfer = std::move(read);
-        t.start = [r] { r->read(); };
-    } else if (region == Region::Channels) {
-        auto exchange = std::make_unique<channels::ChannelExchange>(state, services);
-        auto* x = exchange.get();
-        t.transfer = std::move(exchange);
-        t.start = [x] { x->read(); };
-    } else {
-        t = planTransfer(state, services, region, false);
+    switch (region) {
+        case Region::Whole:
+            return transferOf(std::make_unique<link::WholeRadioRead>(state, services),
+                              &link::WholeRadioRead::read);
+        case Region::Channels:
+            return transferOf(std::make_unique<channels::ChannelExchange>(state, services),
+                              &channels::ChannelExchange::read);
+        default:
+            return planTransfer(state, services, region, false);
     }
-    return t;
 }
 
 RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region region) {
     RegionTransfer t;
-    if (region == Region::Whole) {
-        auto write = std::make_unique<link::WholeRadioWrite>(state, services);
-        auto* w = write.get();
-        t.transfer = std::move(write);
-        t.start = [w] { w->write(); };
-        t.writeFrames = map::kWholeWriteLastBlock + 1;
-        t.writtenBlocks = {{0, map::kWholeWriteLastBlock}};
-    } else if (region == Region::Channels) {
-        auto exchange = std::make_unique<channels::ChannelExchange>(state, services);
-        auto* x = exchange.get();
-        t.transfer = std::move(exchange);
-        t.start = [x] { x->write(); };
-        // A record and a name for every channel.
-        t.writeFrames = 2 * map::kChannelCount;
-        t.writtenBlocks = {
-            {map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
-            {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}};
-    } else {
-        t = planTransfer(state, services, region, true);
+    switch (region) {
+        case Region::Whole:
+            t = transferOf(std::make_unique<link::WholeRadioWrite>(state, services),
+                           &link::WholeRadioWrite::write);
+            t.writeFrames = map::kWholeWriteLastBlock + 1;
+            t.writtenBlocks = {{0, map::kWholeWriteLastBlock}};
+            return t;
+        case Region::Channels:
+            t = transferOf(std::make_unique<channels::ChannelExchange>(state, services),
+                           &channels::ChannelExchange::write);
+            // A record and a name for every channel.
+            t.writeFrames = 2 * map::kChannelCount;
+            t.writtenBlocks = {
+                {map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
+                {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}};
+            return t;
+        default:
+            return planTransfer(state, services, region, true);
     }
-    return t;
 }
 
 }  // namespace tarvo::cli

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_fleet.h"
+#include "cli_files.h"
 #include "editors/factory_image.h"
 #include "files/image_file.h"
 #include "link/virtual_radio.h"
@@ -44,9 +45,7 @@ struct FleetFixture : tarvo::test::VirtualLink {
 
 TEST(CliFleet, FourRadiosAtOnceOneSilent) {
     TempDir dir;
-    RadioImage image = factoryImage();
-    image.fillBlock(300, 0x5A);
-    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    const RadioImage image = savedImage(dir, "in.dat", 0x5A);
     FleetFixture f;
     Fleet fleet = f.fleet();
     fleet.startWrite({dir.file("in.dat")});

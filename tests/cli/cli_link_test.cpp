@@ -5,6 +5,7 @@
 
 #include "cli/cli_link.h"
 #include "cli/cli_progress.h"
+#include "cli_files.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"
 #include "files/image_file.h"
@@ -183,9 +184,7 @@ TEST(CliLink, AReadThatCannotBeSavedAfterAllGoesToTheTemporaryFolder) {
 
 TEST(CliLink, WriteSendsTheFileToTheRadio) {
     TempDir dir;
-    RadioImage image = factoryImage();
-    image.fillBlock(300, 0x12);
-    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    const RadioImage image = savedImage(dir, "in.dat", 0x12);
     CliFixture f;
     EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat")})), 0);
     const RadioImage radio = f.radio.image();
@@ -248,9 +247,7 @@ WriteRequest writeRequest(const std::filesystem::path& file, bool verify,
 
 TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
     TempDir dir;
-    RadioImage image = factoryImage();
-    image.fillBlock(300, 0x12);
-    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    savedImage(dir, "in.dat", 0x12);
     {
         CliFixture f;
         EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 0);
@@ -270,9 +267,7 @@ TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
 
 TEST(CliBackup, TheRadioIsBackedUpBeforeItIsWritten) {
     TempDir dir;
-    RadioImage image = factoryImage();
-    image.fillBlock(300, 0x12);
-    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    const RadioImage image = savedImage(dir, "in.dat", 0x12);
     std::filesystem::create_directory(dir.file("backups"));
     CliFixture f;
     f.fillRadioPattern();
