@@ -44,6 +44,7 @@ void LinkJob::fail(std::string why) {
 }
 
 void LinkJob::say(const std::string& line) {
+    setup_.progress.interrupt();
     setup_.streams.err << printable(line) << "\n" << std::flush;
 }
 
@@ -53,7 +54,8 @@ void LinkJob::noteIdentity() {
 }
 
 void StreamPrompt::show(const PromptMessage& message) {
-    stream_ << prefix_ << printable(message.text) << "\n" << std::flush;
+    if (progress_) progress_->interrupt();
+    stream_ << printable(message.text) << "\n" << std::flush;
 }
 
 namespace {

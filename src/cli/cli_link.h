@@ -105,16 +105,16 @@ struct WriteRequest {
 // when asked.
 std::unique_ptr<LinkJob> startWrite(RadioSetup setup, WriteRequest request);
 
-// Message boxes become lines on a stream, after a prefix (a fleet names the port).
+// Message boxes become lines on a stream; a progress line on the same stream is ended first.
 class StreamPrompt : public PromptService {
 public:
-    explicit StreamPrompt(std::ostream& stream, std::string prefix = {})
-        : stream_(stream), prefix_(std::move(prefix)) {}
+    explicit StreamPrompt(std::ostream& stream, ProgressSink* progress = nullptr)
+        : stream_(stream), progress_(progress) {}
     void show(const PromptMessage& message) override;
 
 private:
     std::ostream& stream_;
-    std::string prefix_;
+    ProgressSink* progress_;
 };
 
 }  // namespace tarvo::cli

@@ -37,6 +37,11 @@ void ProgressLine::finish(bool succeeded, const std::string& label) {
     lastTenth_ = -1;
 }
 
+void ProgressLine::interrupt() {
+    if (terminal_ && drawn_) out_ << "\n";
+    drawn_ = false;
+}
+
 ProgressBoard::ProgressBoard(std::ostream& out, std::vector<std::string> names)
     : out_(out), names_(std::move(names)), rows_(names_.size()) {}
 

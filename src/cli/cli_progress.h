@@ -13,6 +13,9 @@ public:
     virtual void update(int percent, const std::string& label) = 0;
     // The transfer ended: a success shows 100 % with its last label.
     virtual void finish(bool succeeded, const std::string& label) = 0;
+    // A message is about to be written to the same stream: a line rewritten in place ends
+    // first, so that the message starts a line of its own.
+    virtual void interrupt() {}
 };
 
 // Progress of one transfer on a stream: on a terminal one line rewritten in place; otherwise
@@ -23,6 +26,7 @@ public:
     ProgressLine(std::ostream& out, bool terminal, std::string prefix = {});
     void update(int percent, const std::string& label) override;
     void finish(bool succeeded, const std::string& label) override;
+    void interrupt() override;
 
 private:
     std::ostream& out_;

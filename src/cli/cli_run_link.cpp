@@ -73,7 +73,8 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
     }
     link::prepareRuntimeFolder();
     QCoreApplication app(argc, argv);
-    StreamPrompt prompt(std::cerr);
+    ProgressLine progress(std::cerr, options.terminal);
+    StreamPrompt prompt(std::cerr, &progress);
     AppState state(prompt);
     state.language = options.language;
     link::QtTimerFactory timers;
@@ -136,7 +137,6 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
 
     ResolvedRadio& radio = resolved.front();
     state.portNumber = radio.slot;
-    ProgressLine progress(std::cerr, options.terminal);
     const RadioSetup setup{state, *radio.services, streams, progress, radio.port, nowMs};
     std::unique_ptr<LinkJob> job;
     if (inv.command == "identify") job = startIdentify(setup, options.json);

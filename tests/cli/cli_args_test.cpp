@@ -105,6 +105,15 @@ TEST(CliProgress, ATerminalGetsOneRewrittenLineALogALineATenth) {
     EXPECT_EQ(tty.str().find('\n'), tty.str().size() - 1);
     EXPECT_NE(tty.str().find("\r100% Done\x1b[K\n"), std::string::npos);
 
+    // A message in the middle of a terminal's progress starts a line of its own.
+    std::ostringstream broken;
+    ProgressLine b(broken, true);
+    b.update(20, "Reading");
+    b.interrupt();
+    broken << "No answer\n";
+    b.update(30, "Reading");
+    EXPECT_EQ(broken.str(), "\r20% Reading\x1b[K\nNo answer\n\r30% Reading\x1b[K");
+
     std::ostringstream failed;
     ProgressLine f(failed, false);
     f.update(40, "Writing");
