@@ -25,13 +25,19 @@ void ProgressLine::update(int percent, const std::string& label) {
     const int tenth = percent / 10;
     if (tenth <= lastTenth_) return;
     lastTenth_ = tenth;
-    out_ << prefix_ << progressText(percent, label) << "\n" << std::flush;
+    lastLine_ = progressText(percent, label);
+    out_ << prefix_ << lastLine_ << "\n" << std::flush;
 }
 
 void ProgressLine::finish(bool succeeded, const std::string& label) {
-    if (succeeded && (terminal_ || lastTenth_ < 10)) {
+    if (succeeded && terminal_) {
+        update(100, label);
+    } else if (succeeded && lastLine_ != progressText(100, label)) {
+        // The last line says that it completed, with the transfer's closing text.
+        lastTenth_ = 9;
         update(100, label);
     }
+    lastLine_.clear();
     if (terminal_ && drawn_) out_ << "\n" << std::flush;
     drawn_ = false;
     lastTenth_ = -1;

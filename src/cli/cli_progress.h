@@ -33,7 +33,8 @@ private:
     bool terminal_;
     std::string prefix_;
     int lastTenth_ = -1;
-    bool drawn_ = false;  // terminal: a line stands without its line end
+    std::string lastLine_;  // not a terminal: the last line written
+    bool drawn_ = false;    // terminal: a line stands without its line end
 };
 
 // The progress of several transfers on a terminal: one line each, redrawn in place together.

@@ -114,6 +114,17 @@ TEST(CliProgress, ATerminalGetsOneRewrittenLineALogALineATenth) {
     b.update(30, "Reading");
     EXPECT_EQ(broken.str(), "\r20% Reading\x1b[K\nNo answer\n\r30% Reading\x1b[K");
 
+    // A transfer whose bar reached 100 % before its closing text still ends with that text.
+    std::ostringstream full;
+    ProgressLine region(full, false);
+    region.update(80, "Reading 4 Data Block");
+    region.update(100, "Reading 5 Data Block");
+    region.update(100, "Read FM Radio parameters in gear. ");
+    region.finish(true, "Read FM Radio parameters in gear. ");
+    EXPECT_EQ(full.str(),
+              "80% Reading 4 Data Block\n100% Reading 5 Data Block\n"
+              "100% Read FM Radio parameters in gear. \n");
+
     std::ostringstream failed;
     ProgressLine f(failed, false);
     f.update(40, "Writing");
