@@ -132,5 +132,18 @@ TEST(CliProgress, ATerminalGetsOneRewrittenLineALogALineATenth) {
     EXPECT_EQ(failed.str(), "40% Writing\n");
 }
 
+TEST(CliProgress, ABoardRedrawsOneLinePerRadioInPlace) {
+    std::ostringstream tty;
+    ProgressBoard board(tty, {"COM1", "COM2"});
+    ProgressBoard::Row one(board, 0);
+    ProgressBoard::Row two(board, 1);
+    one.update(10, "Writing");
+    const std::string first = tty.str();
+    EXPECT_EQ(first, "\rCOM1: 10% Writing\x1b[K\n\rCOM2: \x1b[K\n");
+    two.finish(false, "fault");
+    EXPECT_EQ(tty.str().substr(first.size()),
+              "\x1b[2A\rCOM1: 10% Writing\x1b[K\n\rCOM2: failed\x1b[K\n");
+}
+
 }  // namespace
 }  // namespace tarvo::cli
