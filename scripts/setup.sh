@@ -7,6 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev
     fonts-wqy-microhei
     xvfb xauth imagemagick time desktop-file-utils
 )

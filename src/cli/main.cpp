@@ -10,6 +10,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_common.h"
+#include "cli/cli_csv.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_image.h"
 #include "cli/cli_run_link.h"
@@ -43,6 +44,8 @@ const char* const kHelp =
     "  write IN.dat       write IN.dat to the whole radio (or one --region), after checking\n"
     "                     every channel against the band limits the radio reports (every\n"
     "                     channel outside them is named and nothing is written)\n"
+    "  export-csv IMAGE.dat CHANNELS.csv, import-csv CHANNELS.csv IMAGE.dat\n"
+    "                     the channel table as CSV (see tarvo-cli export-csv --help)\n"
     "\n"
     "Options:\n"
     "  --slot N           the port slot COM1..COM12 (N = 1..12) the radio is on; see the\n"
@@ -96,10 +99,13 @@ const std::array<Command, 6> kCommands{{
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The channel CSV commands read their own command line.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto code = runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
     std::vector<CommandSpec> specs;
     for (const auto& c : kCommands)
         specs.push_back(c.spec);
-    ParseOutcome parsed = parseCommandLine({argv + 1, argv + argc}, specs);
+    ParseOutcome parsed = parseCommandLine(args, specs);
     switch (parsed.kind) {
         case ParseOutcome::Kind::Help:
             std::cout << kHelp;

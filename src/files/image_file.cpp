@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/number_file.h"
+#include "files/safe_file.h"
 
 namespace tarvo::files {
 

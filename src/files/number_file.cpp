@@ -1,10 +1,9 @@
 #include "files/number_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <random>
-#include <system_error>
+#include <algorithm>
+#include <sstream>
+
+#include "files/safe_file.h"
 
 namespace tarvo::files {
 
@@ -21,12 +20,19 @@ std::string formatNumberLine(const std::vector<unsigned>& numbers) {
 
 namespace {
 
-bool isSeparator(char c) {
+bool isSeparator(int c) {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
 }
 
 // Keeps a shown token short even when a file holds a very long run of characters.
 constexpr std::size_t kTokenShown = 24;
+
+// Values of numbers that are not bytes are not checked; they only need to stay finite.
+constexpr std::uint64_t kValueCap = 1000000000;
 
 }  // namespace
 
@@ -34,53 +40,37 @@ NumberReadResult readNumbers(std::istream& in, const std::string& path, int coun
                              const std::function<bool(int)>& isByte) {
     NumberReadResult result;
     result.values.reserve(static_cast<std::size_t>(count));
+    std::stringbuf empty;  // a stream without a buffer reads as an empty file
+    std::streambuf& source = in.rdbuf() != nullptr ? *in.rdbuf() : empty;
+    constexpr int kEnd = std::char_traits<char>::eof();
     int line = 1;
     int positionInLine = 0;
     bool lastWasCR = false;
-    std::string token;
-    bool truncated = false;
-    int tokenLine = 1;
 
-    const auto finishToken = [&]() -> bool {
-        if (token.empty()) return true;
-        ++positionInLine;
-        const int k = static_cast<int>(result.values.size());
-        bool digits = true;
-        for (char c : token) {
-            if (c < '0' || c > '9') digits = false;
+    // Refuses the token that starts with `shown`, adding up to kTokenShown of its following
+    // characters for the message (a bounded look, so an endless token is never read whole).
+    const auto refuse = [&](FileError::Kind kind, std::string shown, bool cut, int tokenLine) {
+        while (!cut && shown.size() < kTokenShown) {
+            const int c = source.sgetc();
+            if (c == kEnd || isSeparator(c)) break;
+            shown += static_cast<char>(source.sbumpc());
         }
-        // The offending number, with where it stands.
-        const auto refuse = [&](FileError::Kind kind) {
-            FileError e;
-            e.kind = kind;
-            e.path = path;
-            e.line = tokenLine;
-            e.position = positionInLine;
-            e.token = token + (truncated ? "..." : "");
-            result.error = e;
-            return false;
-        };
-        if (!digits) return refuse(FileError::Kind::NotANumber);
-        std::uint8_t value = 0;
-        if (isByte(k)) {
-            // Compare as text so that huge numbers cannot overflow.
-            std::size_t first = token.find_first_not_of('0');
-            const std::string significant = first == std::string::npos ? "0" : token.substr(first);
-            if (truncated || significant.size() > 3 || std::stoi(significant) > 255) {
-                return refuse(FileError::Kind::OutOfRange);
-            }
-            value = static_cast<std::uint8_t>(std::stoi(significant));
-        }
-        result.values.push_back(value);
-        token.clear();
-        truncated = false;
-        return true;
+        const int next = source.sgetc();
+        if (cut || (next != kEnd && !isSeparator(next))) shown += "...";
+        FileError e;
+        e.kind = kind;
+        e.path = path;
+        e.line = tokenLine;
+        e.position = positionInLine + 1;
+        e.token = std::move(shown);
+        result.error = e;
+        return result;
     };
 
-    char c = 0;
-    while (static_cast<int>(result.values.size()) < count && in.get(c)) {
+    while (static_cast<int>(result.values.size()) < count) {
+        int c = source.sbumpc();
+        if (c == kEnd) break;
         if (isSeparator(c)) {
-            if (!finishToken()) return result;
             if (c == '\n') {
                 if (!lastWasCR) ++line;
                 positionInLine = 0;
@@ -92,16 +82,30 @@ NumberReadResult readNumbers(std::istream& in, const std::string& path, int coun
             continue;
         }
         lastWasCR = false;
-        if (token.empty()) tokenLine = line;
-        if (token.size() < kTokenShown) {
-            token += c;
-        } else {
-            // Only the first characters are kept; any non-digit still makes it not a number.
-            truncated = true;
-            if (c < '0' || c > '9') token.back() = c;
+
+        // One number: digits up to the next separator or the end. Any other character ends
+        // the reading there, and so does a byte whose value has passed 255; the value is what
+        // counts, so leading zeros are allowed.
+        const int k = static_cast<int>(result.values.size());
+        const bool byte = isByte(k);
+        std::string shown;
+        bool cut = false;
+        std::uint64_t value = 0;
+        for (;;) {
+            if (shown.size() < kTokenShown)
+                shown += static_cast<char>(c);
+            else
+                cut = true;
+            if (!isDigit(c)) return refuse(FileError::Kind::NotANumber, shown, cut, line);
+            value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kValueCap);
+            if (byte && value > 255) return refuse(FileError::Kind::OutOfRange, shown, cut, line);
+            c = source.sgetc();
+            if (c == kEnd || isSeparator(c)) break;
+            source.sbumpc();
         }
+        ++positionInLine;
+        result.values.push_back(byte ? static_cast<std::uint8_t>(value) : std::uint8_t{0});
     }
-    if (static_cast<int>(result.values.size()) < count && !finishToken()) return result;
     if (static_cast<int>(result.values.size()) < count) {
         FileError e;
         e.kind = FileError::Kind::TooShort;
@@ -115,65 +119,14 @@ NumberReadResult readNumbers(std::istream& in, const std::string& path, int coun
 
 NumberReadResult readNumberFile(const std::filesystem::path& path, int count,
                                 const std::function<bool(int)>& isByte) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    FileReadResult file = readRegularFile(path);
+    if (file.error) {
         NumberReadResult r;
-        r.error =
-            FileError{FileError::Kind::CannotOpen, path.string(), 0, 0, 0, 0, {}, "it is a folder"};
+        r.error = file.error;
         return r;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        NumberReadResult r;
-        r.error = FileError{FileError::Kind::CannotOpen, path.string(), 0, 0, 0, 0, {},
-                            std::strerror(errno)};
-        return r;
-    }
+    std::istringstream in(std::move(file.text));
     return readNumbers(in, path.string(), count, isByte);
-}
-
-FileResult writeFileReplacing(const std::filesystem::path& path, const std::string& text) {
-    const auto fail = [&](const std::string& reason) {
-        return FileResult(
-            FileError{FileError::Kind::CannotWrite, path.string(), 0, 0, 0, 0, {}, reason});
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
-
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    std::random_device rd;
-    // Built piece by piece (GCC 12 at -O3 misreads "." + a temporary string as an overlapping
-    // copy).
-    std::string tempName(".");
-    tempName += path.filename().string();
-    tempName += ".tmp";
-    tempName += std::to_string(rd() % 1000000);
-    const std::filesystem::path temp = folder / tempName;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(std::strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            const std::string reason = std::strerror(errno);
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return fail(reason);
-        }
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return fail("the file could not be completed");
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return fail(ec.message());
-    }
-    return std::nullopt;
 }
 
 }  // namespace tarvo::files

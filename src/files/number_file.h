@@ -17,9 +17,9 @@ std::string formatNumberLine(const std::vector<unsigned>& numbers);
 
 // Reads `count` numbers in order from a stream. Blanks, tabs, commas and line ends all
 // separate numbers; the line structure is not checked and anything after the last number
-// needed is not read. `isByte(k)` says whether number k (0-based) is stored as a byte and
-// must therefore not exceed 255. Returns the numbers, or the first error with its line and
-// position.
+// needed is not read. Reading stops at the first character that cannot continue a number.
+// `isByte(k)` says whether number k (0-based) is stored as a byte and must therefore not exceed
+// 255. Returns the numbers, or the first error with its line and position.
 struct NumberReadResult {
     std::vector<std::uint8_t> values;  // numbers that are not bytes are stored as 0
     FileResult error;
@@ -27,12 +27,9 @@ struct NumberReadResult {
 NumberReadResult readNumbers(std::istream& in, const std::string& path, int count,
                              const std::function<bool(int)>& isByte);
 
-// Opens a file and reads numbers as readNumbers does; reports a file that cannot be opened.
+// Reads a file (see readRegularFile: only a regular file of a parameter file's size) and its
+// numbers as readNumbers does.
 NumberReadResult readNumberFile(const std::filesystem::path& path, int count,
                                 const std::function<bool(int)>& isByte);
-
-// Writes text to a temporary file in the target's folder and renames it over the target, so
-// that a failed save leaves any existing file intact.
-FileResult writeFileReplacing(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace tarvo::files

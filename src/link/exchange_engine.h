@@ -60,6 +60,16 @@ struct ExchangeParams {
     ExchangeTiming timing;
 };
 
+// The identity poll: the identity answer only, with the poll's timing and 3 retries.
+inline ExchangeParams identityPollParams() {
+    ExchangeParams p;
+    p.direction = Direction::Read;
+    p.identityOnly = true;
+    p.retries = 3;
+    p.timing = kPollTiming;
+    return p;
+}
+
 struct WriteStep {
     FrameAddress address;
     RadioImage::Block data{};

@@ -164,12 +164,13 @@ void VirtualRadio::note(const std::string& line) const {
     if (trace) trace(line);
 }
 
-void VirtualRadio::answer(std::span<const std::uint8_t> bytes, const std::string& what) {
+void VirtualRadio::answer(std::span<const std::uint8_t> bytes, const std::string& what,
+                          int extraDelayMs) {
     if (trace) {
         trace("tx " + what + ": " +
               (bytes.size() <= 8 ? hexBytes(bytes) : std::to_string(bytes.size()) + " bytes"));
     }
-    if (sender_) sender_(bytes, std::int64_t{faults_.answerDelayMs} * 1000);
+    if (sender_) sender_(bytes, std::int64_t{faults_.answerDelayMs + extraDelayMs} * 1000);
 }
 
 void VirtualRadio::wakeUp() {
@@ -178,6 +179,7 @@ void VirtualRadio::wakeUp() {
     readAnswers_ = 0;
     writeFrames_ = 0;
     replies_ = 0;
+    ++wakeUps_;
     log_.push_back({Event::Kind::WakeUp, 0});
     note("rx wake-up: " + hexBytes(kWakeUp));
     if (quiet()) {
@@ -185,11 +187,12 @@ void VirtualRadio::wakeUp() {
         return;
     }
     const std::vector<std::uint8_t> identity = identityAnswer();
-    answer(identity, "identity " + identity_.model + " " + identity_.version + " " +
-                         std::to_string(identity_.bandALower) + "-" +
-                         std::to_string(identity_.bandAUpper) + "/" +
-                         std::to_string(identity_.bandBLower) + "-" +
-                         std::to_string(identity_.bandBUpper));
+    answer(identity,
+           "identity " + identity_.model + " " + identity_.version + " " +
+               std::to_string(identity_.bandALower) + "-" + std::to_string(identity_.bandAUpper) +
+               "/" + std::to_string(identity_.bandBLower) + "-" +
+               std::to_string(identity_.bandBUpper),
+           wakeUps_ == 1 ? faults_.firstIdentityDelayMs : 0);
 }
 
 void VirtualRadio::readRequest() {

@@ -50,6 +50,9 @@ struct RadioFaults {
     int silentAfterFrame = 0;
     // Extra delay before every answer, the identity included.
     int answerDelayMs = 0;
+    // Extra delay before the identity answer to the first wake-up only (a radio slow to come
+    // into programming mode); later wake-ups are answered on time.
+    int firstIdentityDelayMs = 0;
 };
 
 // The radio's side of the programming protocol, for tests, benchmarks and the simulator.
@@ -107,7 +110,7 @@ private:
     void wakeUp();
     void readRequest();
     void writeFrame();
-    void answer(std::span<const std::uint8_t> bytes, const std::string& what);
+    void answer(std::span<const std::uint8_t> bytes, const std::string& what, int extraDelayMs = 0);
     bool quiet() const;
     void note(const std::string& line) const;
 
@@ -125,6 +128,7 @@ private:
     int readAnswers_ = 0;  // read requests answered in this exchange
     int writeFrames_ = 0;  // write frames received in this exchange
     int replies_ = 0;      // answered requests and acknowledged frames in this exchange
+    int wakeUps_ = 0;      // wake-ups heard since the radio was made
 };
 
 // Puts the radio on a slot of the virtual line: the line delivers the application's bytes to

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
+#include <streambuf>
 
 #include "editors/factory_image.h"
 #include "files/image_file.h"
@@ -63,11 +66,19 @@ TEST(ImageFile, ReaderIsTolerant) {
     }
     // Replace the first header numbers " 0  0  0 " with nonsense values.
     wrongHeaders.replace(0, 9, " 9  8  7 ");
+    // The value counts, not the length: 30 leading zeros before each of the first numbers.
+    std::string leadingZeros = text;
+    for (std::size_t p = 0, n = 0; n < 5; ++n) {
+        p = leadingZeros.find_first_of("0123456789", p);
+        leadingZeros.insert(p, std::string(30, '0'));
+        p = leadingZeros.find(' ', p);
+    }
     const std::pair<const char*, std::string> cases[] = {
         {"all on one line", oneLine},
         {"commas", commas},
         {"wrong header numbers", wrongHeaders},
         {"anything after the last number", trailing},
+        {"leading zeros", leadingZeros},
         {"bare LF line ends",
          [&] {
              std::string s;
@@ -114,6 +125,12 @@ TEST(ImageFile, BadFilesAreRefusedWithWhereAndChangeNothing) {
         {"a huge byte value", hugeByte, FileError::Kind::OutOfRange, 3, 4, "above 255"},
         {"a negative number", " -1 " + good, FileError::Kind::NotANumber, 1, 1,
          "not a decimal number"},
+        {"leading zeros do not hide a value above 255", " 0 0 0 " + std::string(30, '0') + "256",
+         FileError::Kind::OutOfRange, 1, 4, "above 255"},
+        {"a NUL byte ends the number", std::string(" 12\0") + std::string(5000, '\0'),
+         FileError::Kind::NotANumber, 1, 1, "not a decimal number"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good, FileError::Kind::NotANumber, 1, 1,
+         "not a decimal number"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,18 +149,86 @@ TEST(ImageFile, BadFilesAreRefusedWithWhereAndChangeNothing) {
     }
 }
 
-TEST(ImageFile, MissingFileIsReportedAndChangesNothing) {
-    TempDir dir;
-    RadioImage image = patterned();
-    const FileResult error = loadImageFile(dir.file("missing.dat"), image);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, FileError::Kind::CannotOpen);
-    EXPECT_NE(error->message(Language::English).find("missing.dat"), std::string::npos);
-    EXPECT_EQ(image, patterned());
+// A reader never runs on past the first character that cannot continue a number: an endless
+// token (as a device would give) ends with the first bad character or the first digit that
+// takes a byte past 255.
+class EndlessStream : public std::streambuf {
+public:
+    explicit EndlessStream(std::string prefix, char fill)
+        : prefix_(std::move(prefix)), fill_(fill) {}
+    std::size_t taken() const { return taken_; }
 
-    const FileResult folder = loadImageFile(dir.path(), image);
-    ASSERT_TRUE(folder);
-    EXPECT_EQ(folder->kind, FileError::Kind::CannotOpen);
+protected:
+    // One character at a time, so `taken` counts the characters the reader looked at.
+    int_type underflow() override {
+        current_ = taken_ < prefix_.size() ? prefix_[taken_] : fill_;
+        ++taken_;
+        setg(&current_, &current_, &current_ + 1);
+        return traits_type::to_int_type(current_);
+    }
+
+private:
+    std::string prefix_;
+    char fill_;
+    char current_ = 0;
+    std::size_t taken_ = 0;
+};
+
+TEST(ImageFile, AnEndlessTokenIsRefusedAtItsFirstBadCharacter) {
+    const struct {
+        const char* what;
+        std::string prefix;
+        char fill;
+        FileError::Kind kind;
+        std::string token;
+    } cases[] = {
+        {"zero bytes (/dev/zero)", "", '\0', FileError::Kind::NotANumber,
+         std::string(24, '\0') + "..."},
+        {"letters after digits", " 0 0 0 12", 'x', FileError::Kind::NotANumber,
+         "12xxxxxxxxxxxxxxxxxxxxxx..."},
+        {"endless digits in a byte", " 0 0 0 ", '9', FileError::Kind::OutOfRange,
+         std::string(24, '9') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndlessStream endless(c.prefix, c.fill);
+        std::istream in(&endless);
+        RadioImage image = factoryImage();
+        const FileResult error = parseImageFile(in, "endless.dat", image);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, c.kind);
+        EXPECT_EQ(error->token, c.token);
+        EXPECT_LT(endless.taken(), 100u);
+        EXPECT_EQ(image, factoryImage());
+    }
+}
+
+TEST(ImageFile, WhatIsNotAnImageFileIsRefusedWithWhyAndChangesNothing) {
+    TempDir dir;
+    dir.write("huge.dat", formatImageFile(patterned()) + std::string(600 * 1024, ' '));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {"a missing file", dir.file("missing.dat"), "No such file"},
+        {"a folder", dir.path(), "it is a folder"},
+        {"a device that never ends", "/dev/zero", "it is not a regular file"},
+        {"a FIFO without a writer", dir.file("fifo.dat"), "it is not a regular file"},
+        {"a file larger than any image file", dir.file("huge.dat"), "larger than any image"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RadioImage image = patterned();
+        const FileResult error = loadImageFile(c.path, image);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, FileError::Kind::CannotOpen);
+        const std::string message = error->message(Language::English);
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_NE(message.find(c.path.string()), std::string::npos) << message;
+        EXPECT_EQ(image, patterned());
+    }
 }
 
 TEST(ImageFile, FailedSaveKeepsTheExistingFileAndSaysSo) {

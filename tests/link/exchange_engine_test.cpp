@@ -11,15 +11,6 @@ namespace {
 
 using test::LinkFixture;
 
-ExchangeParams pollParams() {
-    ExchangeParams p;
-    p.direction = Direction::Read;
-    p.identityOnly = true;
-    p.retries = 3;
-    p.timing = kPollTiming;
-    return p;
-}
-
 ExchangeParams writeParams(int frames, int retries = 0) {
     ExchangeParams p;
     p.direction = Direction::Write;
@@ -53,7 +44,7 @@ TEST(ExchangeEngine, PollSendsTheWakeUpByteByByteAndPublishesTheIdentity) {
     observe(engine, o, f.clock);
     f.answerWakeUps(test::identityAnswer(136, 174, 400, 480));
 
-    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Started);
     EXPECT_TRUE(engine.busyReading());
     // First byte 15 ms after the start, then one every 10 ms.
     const std::pair<int, std::size_t> sent[] = {{14, 0}, {1, 1}, {9, 1}, {1, 2}, {60, 8}};
@@ -90,7 +81,7 @@ TEST(ExchangeEngine, RefusedIdentityAnswersLeadToRetriesAndThenFailure) {
         Outcome o;
         observe(engine, o, f.clock);
         if (!reply.empty()) f.answerWakeUps(reply);
-        ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+        ASSERT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Started);
         ASSERT_TRUE(f.clock.runUntil([&] { return o.failed == 1; }, 60'000));
         // Each attempt: 8 bytes 10 ms apart after 15 ms, the 5 s reply timer after the last
         // byte, then the 1.5 s retry wait; the first attempt and 3 retries.
@@ -109,7 +100,7 @@ TEST(ExchangeEngine, ExactlyFiftyIdentityBytesAreEnough) {
     Outcome o;
     observe(engine, o, f.clock);
     f.answerWakeUps(test::identityAnswer());
-    engine.start(pollParams());
+    engine.start(identityPollParams());
     ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 1000));
 }
 
@@ -221,8 +212,8 @@ TEST(ExchangeEngine, ByteAfterTheLastAnswerDoesNotStandBeforeTheNextHeader) {
 TEST(ExchangeEngine, RefusesAStartWhileBusy) {
     LinkFixture f;
     ExchangeEngine engine(f.state, f.services);
-    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
-    EXPECT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Busy);
+    ASSERT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Started);
+    EXPECT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Busy);
     EXPECT_EQ(f.line.opens(1), 1);
 }
 
@@ -230,7 +221,7 @@ TEST(ExchangeEngine, ASecondWindowCannotOpenThePortWhileAnotherHoldsIt) {
     LinkFixture f;
     ExchangeEngine first(f.state, f.services);
     ExchangeEngine second(f.state, f.services);
-    ASSERT_EQ(first.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(first.start(identityPollParams()), ExchangeEngine::StartResult::Started);
     EXPECT_EQ(second.start(writeParams(1)), ExchangeEngine::StartResult::PortError);
     EXPECT_FALSE(second.busy());
     EXPECT_FALSE(second.portError().empty());
@@ -243,7 +234,7 @@ TEST(ExchangeEngine, NoPortNoStart) {
     LinkFixture f;
     f.state.portNumber = 7;  // nothing on COM7
     ExchangeEngine engine(f.state, f.services);
-    EXPECT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::PortError);
+    EXPECT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::PortError);
     EXPECT_EQ(engine.state(), ExchangeEngine::State::Idle);
 }
 
@@ -252,12 +243,12 @@ TEST(ExchangeEngine, ANewStartCancelsThePendingRetry) {
     ExchangeEngine engine(f.state, f.services);
     Outcome o;
     observe(engine, o, f.clock);
-    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Started);
     ASSERT_TRUE(f.clock.runUntil([&] { return engine.state() == ExchangeEngine::State::RetryWait; },
                                  10'000));
     // The radio is there now; the user starts again during the retry wait.
     f.answerWakeUps(test::identityAnswer());
-    ASSERT_EQ(engine.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(engine.start(identityPollParams()), ExchangeEngine::StartResult::Started);
     EXPECT_EQ(engine.retriesLeft(), 3);
     ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 1000));
     // The old retry never fires: no further wake-up, no failure.
@@ -274,10 +265,10 @@ TEST(ExchangeEngine, ARetryThatCannotOpenThePortEndsTheExchange) {
     observe(engine, o, f.clock);
     int portErrors = 0;
     engine.hooks.retryPortError = [&] { ++portErrors; };
-    engine.start(pollParams());
+    engine.start(identityPollParams());
     ASSERT_TRUE(f.clock.runUntil([&] { return engine.state() == ExchangeEngine::State::RetryWait; },
                                  10'000));
-    ASSERT_EQ(other.start(pollParams()), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(other.start(identityPollParams()), ExchangeEngine::StartResult::Started);
     f.clock.advanceMs(1500);
     EXPECT_EQ(portErrors, 1);
     EXPECT_EQ(engine.state(), ExchangeEngine::State::Idle);

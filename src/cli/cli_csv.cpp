@@ -1,0 +1,198 @@
+#include "cli/cli_csv.h"
+
+#include <filesystem>
+#include <istream>
+#include <iterator>
+
+#include "cli/cli_common.h"
+#include "core/address_map.h"
+#include "core/band.h"
+#include "editors/channels/channel_csv.h"
+#include "editors/channels/channel_record.h"
+#include "editors/factory_image.h"
+#include "files/csv_text.h"
+#include "files/image_file.h"
+#include "files/number_file.h"
+#include "files/safe_file.h"
+
+namespace tarvo::cli {
+
+const char* const kCsvHelp =
+    "Usage: tarvo-cli export-csv IMAGE.dat CHANNELS.csv [--format grid|common]\n"
+    "       tarvo-cli import-csv CHANNELS.csv IMAGE.dat [--format grid|common]\n"
+    "\n"
+    "  export-csv   write the programmed channels of IMAGE.dat to CHANNELS.csv\n"
+    "  import-csv   replace the channel table of IMAGE.dat (all 200 channels and their\n"
+    "               names) with the channels of CHANNELS.csv; the other settings of the\n"
+    "               image stay. Without IMAGE.dat the factory image is the start. Every\n"
+    "               cell goes through the channel editor's rules (frequencies against\n"
+    "               130-179 / 400-520 MHz); a refused cell is named with its line and\n"
+    "               column, and then nothing is written.\n"
+    "  A CSV file name of - is standard output (export) or standard input (import).\n"
+    "\n"
+    "Options:\n"
+    "  --format grid     the channel grid's columns and texts (default; lossless)\n"
+    "  --format common   the common channel interchange columns (Location, Name,\n"
+    "                    Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,\n"
+    "                    DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power,\n"
+    "                    Comment); see the README for the fields that map\n"
+    "  --lang zh|en      language of the messages (default: en)\n";
+
+namespace {
+
+struct CsvOptions {
+    channels::CsvFormat format = channels::CsvFormat::Grid;
+    Language language = Language::English;
+    std::vector<std::string> files;
+};
+
+bool takesValue(const std::string& option) {
+    return option == "--lang" || option == "--slot" || option == "--device" || option == "--format";
+}
+
+// The command word: the first argument that is neither an option nor an option's value.
+std::string commandOf(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (takesValue(args[i])) {
+            ++i;
+        } else if (args[i].rfind("-", 0) != 0) {
+            return args[i];
+        }
+    }
+    return {};
+}
+
+int usage(std::ostream& err, const std::string& what) {
+    err << "tarvo-cli: " << what << "; see --help\n";
+    return 2;
+}
+
+std::string formatName(channels::CsvFormat format) {
+    return format == channels::CsvFormat::Grid ? "grid" : "common";
+}
+
+int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
+    const std::string& imagePath = o.files[0];
+    const std::string& csvPath = o.files[1];
+    const bool zh = o.language == Language::Chinese;
+    RadioImage image;
+    if (auto error = files::loadImageFile(imagePath, image)) {
+        err << error->message(o.language) << "\n";
+        return 1;
+    }
+    const std::string text = channels::exportChannelCsv(image, o.format);
+    int count = 0;
+    for (int n = 0; n < map::kChannelCount; ++n)
+        count += channels::isEmptyChannel(image, n) ? 0 : 1;
+    if (csvPath == "-") {
+        out << text;
+        return out ? 0 : 1;
+    }
+    if (auto error = files::writeFileReplacing(csvPath, text)) {
+        err << error->message(o.language) << "\n";
+        return 1;
+    }
+    out << (zh ? "已将 " + std::to_string(count) + " 个信道导出到 " + csvPath + "（" +
+                     formatName(o.format) + " 格式）\n"
+               : "Exported " + std::to_string(count) + " channels to " + csvPath + " (" +
+                     formatName(o.format) + " format)\n");
+    return 0;
+}
+
+int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string& csvPath = o.files[0];
+    const std::string& imagePath = o.files[1];
+    const bool zh = o.language == Language::Chinese;
+    std::string text;
+    if (csvPath == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else if (auto error = files::readTextFile(csvPath, text)) {
+        err << error->message(o.language) << "\n";
+        return 1;
+    }
+    RadioImage image;
+    std::error_code ec;
+    const bool existing = std::filesystem::exists(imagePath, ec);
+    if (!existing) {
+        image = factoryImage();
+    } else if (auto error = files::loadImageFile(imagePath, image)) {
+        err << error->message(o.language) << "\n";
+        return 1;
+    }
+    const channels::CsvImportResult result =
+        channels::importChannelCsv(text, o.format, image, startupBandLimits(), o.language);
+    if (!result.refusals.empty()) {
+        const std::string where = csvPath == "-" ? "" : csvPath + ": ";
+        for (const channels::CsvRefusal& r : result.refusals)
+            err << where << r.text(o.language) << "\n";
+        err << (zh ? "有行被拒绝，未写入任何数据。\n"
+                   : "Rows were refused; nothing was written.\n");
+        return 1;
+    }
+    if (auto error = files::saveImageFile(image, imagePath)) {
+        err << error->message(o.language) << "\n";
+        return 1;
+    }
+    const std::string count = std::to_string(result.channels);
+    out << (zh ? "已从 " + csvPath + " 导入 " + count + " 个信道到 " + imagePath +
+                     (existing ? "" : "（以出厂参数为基础）") + "\n"
+               : "Imported " + count + " channels from " + csvPath + " into " + imagePath +
+                     (existing ? "" : " (a new image from the factory image)") + "\n");
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> runCsvCommand(const std::vector<std::string>& args, std::istream& in,
+                                 std::ostream& out, std::ostream& err) {
+    const std::string command = commandOf(args);
+    if (command != "export-csv" && command != "import-csv") return std::nullopt;
+    CsvOptions o;
+    bool commandSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+            hasValue = true;
+        }
+        if (a == "--help" || a == "-h") {
+            out << kCsvHelp;
+            return 0;
+        }
+        if (takesValue(a)) {
+            if (!hasValue) {
+                if (i + 1 >= args.size()) return usage(err, a + " needs a value");
+                value = args[++i];
+            }
+            if (a == "--format") {
+                if (value == "grid") {
+                    o.format = channels::CsvFormat::Grid;
+                } else if (value == "common") {
+                    o.format = channels::CsvFormat::Common;
+                } else {
+                    return usage(err, "--format takes grid or common");
+                }
+            } else if (a == "--lang") {
+                if (!parseLanguage(value, o.language)) return usage(err, "--lang takes zh or en");
+            } else {
+                return usage(err, command + " works on files and takes no " + a);
+            }
+        } else if (a.size() > 1 && a[0] == '-') {
+            return usage(err, "unknown option " + a);
+        } else if (!commandSeen && a == command) {
+            commandSeen = true;
+        } else {
+            o.files.push_back(a);
+        }
+    }
+    if (o.files.size() != 2) {
+        return usage(err, command == "export-csv" ? "export-csv takes IMAGE.dat and CHANNELS.csv"
+                                                  : "import-csv takes CHANNELS.csv and IMAGE.dat");
+    }
+    return command == "export-csv" ? exportCsv(o, out, err) : importCsv(o, in, out, err);
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "files/file_error.h"
+
+namespace tarvo::files {
+
+// The largest parameter file that is read. An image file as saved is about 100 KB and an
+// adjustment file about 1 KB; anything larger than this is not one of them.
+inline constexpr std::size_t kMaxParameterFileBytes = 512 * 1024;
+
+// Reads a whole file of at most `maxBytes` bytes. Refuses (with CannotOpen and a reason) a
+// file that cannot be opened, a folder, anything else that is not a regular file (a FIFO or a
+// device such as /dev/zero is refused without waiting on it) and a file larger than
+// `maxBytes`.
+struct FileReadResult {
+    std::string text;
+    FileResult error;
+};
+FileReadResult readRegularFile(const std::filesystem::path& path,
+                               std::size_t maxBytes = kMaxParameterFileBytes);
+
+// Replaces the file at `path` with `text` so that a failed save leaves the old file intact
+// and a power cut leaves either the old or the new file:
+// - a symbolic link is followed and its target replaced (the link stays a link);
+// - anything at the path that is not a regular file (a folder, a FIFO, a device) is refused;
+// - the new file keeps the old file's permissions;
+// - the text goes to a temporary file created exclusively beside the target, which is synced
+//   before it is renamed over the target, and the folder is synced after the rename;
+// - a file with more than one hard link is rewritten in place so that all its names keep
+//   seeing the same file (its old content is put back if the rewrite fails).
+// On Windows the temporary file is written and renamed over the target.
+FileResult writeFileReplacing(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace tarvo::files

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_csv.h"
+#include "editors/channels/channel_record.h"
+#include "editors/factory_image.h"
+#include "files/image_file.h"
+#include "temp_dir.h"
+
+namespace tarvo::cli {
+namespace {
+
+struct Outcome {
+    std::optional<int> code;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome r;
+    r.code = runCsvCommand(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+struct Files : TempDir {
+    Files() { EXPECT_FALSE(files::saveImageFile(factoryImage(), file("radio.dat"))); }
+    std::string path(const std::string& name) const { return file(name).string(); }
+    RadioImage image(const std::string& name) const {
+        RadioImage image;
+        EXPECT_FALSE(files::loadImageFile(file(name), image));
+        return image;
+    }
+};
+
+TEST(CliCsv, ExportsAndImportsBothFormats) {
+    for (const std::string format : {"grid", "common"}) {
+        SCOPED_TRACE(format);
+        Files f;
+        const Outcome exported =
+            run({"export-csv", f.path("radio.dat"), f.path("ch.csv"), "--format", format});
+        EXPECT_EQ(exported.code, 0);
+        EXPECT_EQ(exported.out,
+                  "Exported 8 channels to " + f.path("ch.csv") + " (" + format + " format)\n");
+        EXPECT_EQ(f.read("ch.csv").substr(0, 8), format == "grid" ? "Channel," : "Location");
+
+        // Into an image with other channels: the file's channels replace them.
+        RadioImage other;
+        ASSERT_FALSE(files::saveImageFile(other, f.file("other.dat")));
+        const Outcome imported =
+            run({"--format=" + format, "import-csv", f.path("ch.csv"), f.path("other.dat")});
+        EXPECT_EQ(imported.code, 0) << imported.err;
+        EXPECT_EQ(imported.out, "Imported 8 channels from " + f.path("ch.csv") + " into " +
+                                    f.path("other.dat") + "\n");
+        const RadioImage back = f.image("other.dat");
+        for (int n = 0; n < 200; ++n) {
+            EXPECT_EQ(channels::decodeChannel(back, n), channels::decodeChannel(factoryImage(), n))
+                << n;
+        }
+    }
+}
+
+TEST(CliCsv, ImportWithoutAnImageStartsFromTheFactoryImage) {
+    Files f;
+    f.write("ch.csv", "Location,Frequency\r\n20,146.5\r\n");
+    const Outcome r =
+        run({"import-csv", f.path("ch.csv"), f.path("new.dat"), "--format", "common"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("(a new image from the factory image)"), std::string::npos) << r.out;
+    const RadioImage image = f.image("new.dat");
+    EXPECT_FALSE(channels::isEmptyChannel(image, 20));
+    EXPECT_TRUE(channels::isEmptyChannel(image, 0));
+    // The settings outside the channel table are the factory's.
+    EXPECT_EQ(image.block(300), factoryImage().block(300));
+}
+
+TEST(CliCsv, ARefusedRowIsNamedAndNothingIsWritten) {
+    Files f;
+    f.write("ch.csv",
+            "Location,Frequency,Tone\r\n1,145,\r\n2,600,\r\n3,146,Tone\r\n4,147,Sometimes\r\n");
+    const std::string before = f.read("radio.dat");
+    const Outcome r =
+        run({"import-csv", f.path("ch.csv"), f.path("radio.dat"), "--format", "common"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    const std::string where = f.path("ch.csv") + ": ";
+    EXPECT_EQ(r.err, where +
+                         "line 3, column 2 (Frequency) \"600\": Over the range of receive "
+                         "frequency .\n" +
+                         where +
+                         "line 5, column 3 (Tone) \"Sometimes\": unknown Tone mode: \"\", "
+                         "\"Tone\", \"TSQL\", \"DTCS\" or \"Cross\"\n"
+                         "Rows were refused; nothing was written.\n");
+    EXPECT_EQ(f.read("radio.dat"), before);
+    EXPECT_EQ(f.entries(), 2);  // no temporary file left behind
+
+    // The same in Chinese, and the start-up limits: 520 MHz is the UHF upper limit.
+    f.write("ch.csv", "Location,Frequency\r\n1,520.000001\r\n2,520\r\n");
+    const Outcome zh = run({"import-csv", "--lang", "zh", f.path("ch.csv"), f.path("radio.dat"),
+                            "--format", "common"});
+    EXPECT_EQ(zh.code, 1);
+    EXPECT_EQ(zh.err, f.path("ch.csv") +
+                          ": 第 2 行第 2 列（Frequency）“520.000001”：接收频率超出范围 ！\n"
+                          "有行被拒绝，未写入任何数据。\n");
+    EXPECT_EQ(f.read("radio.dat"), before);
+}
+
+TEST(CliCsv, StandardInputAndOutput) {
+    Files f;
+    const Outcome exported = run({"export-csv", f.path("radio.dat"), "-"});
+    EXPECT_EQ(exported.code, 0);
+    EXPECT_EQ(exported.out.substr(0, 16), "Channel,Band,RX ");
+    const Outcome imported = run({"import-csv", "-", f.path("copy.dat")}, exported.out);
+    EXPECT_EQ(imported.code, 0) << imported.err;
+    const Outcome again = run({"export-csv", f.path("copy.dat"), "-"});
+    EXPECT_EQ(again.out, exported.out);
+}
+
+TEST(CliCsv, FileFailuresExitWithOne) {
+    Files f;
+    f.write("bad.dat", "1 2 3\n");
+    const Outcome missingImage = run({"export-csv", f.path("none.dat"), f.path("ch.csv")});
+    EXPECT_EQ(missingImage.code, 1);
+    EXPECT_NE(missingImage.err.find("Cannot open the file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(f.file("ch.csv")));
+
+    const Outcome missingCsv = run({"import-csv", f.path("none.csv"), f.path("radio.dat")});
+    EXPECT_EQ(missingCsv.code, 1);
+    EXPECT_NE(missingCsv.err.find("Cannot open the file"), std::string::npos);
+
+    // An image that does not load is never replaced.
+    f.write("ch.csv", "Channel,RX Frequency\r\n1,145\r\n");
+    const Outcome badImage = run({"import-csv", f.path("ch.csv"), f.path("bad.dat")});
+    EXPECT_EQ(badImage.code, 1);
+    EXPECT_NE(badImage.err.find("ends early"), std::string::npos) << badImage.err;
+    EXPECT_EQ(f.read("bad.dat"), "1 2 3\n");
+}
+
+TEST(CliCsv, UsageErrorsExitWithTwoInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"export-csv", "a.dat"},
+         "tarvo-cli: export-csv takes IMAGE.dat and CHANNELS.csv; see --help\n"},
+        {{"import-csv", "a.csv", "b.dat", "c"},
+         "tarvo-cli: import-csv takes CHANNELS.csv and IMAGE.dat; see --help\n"},
+        {{"export-csv", "a.dat", "b.csv", "--format", "chirp"},
+         "tarvo-cli: --format takes grid or common; see --help\n"},
+        {{"export-csv", "a.dat", "b.csv", "--format"},
+         "tarvo-cli: --format needs a value; see --help\n"},
+        {{"import-csv", "a.csv", "b.dat", "--slot", "3"},
+         "tarvo-cli: import-csv works on files and takes no --slot; see --help\n"},
+        {{"import-csv", "a.csv", "b.dat", "--verbose"},
+         "tarvo-cli: unknown option --verbose; see --help\n"},
+        {{"--lang", "fr", "export-csv", "a.dat", "b.csv"},
+         "tarvo-cli: --lang takes zh or en; see --help\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.err);
+    }
+    const Outcome help = run({"import-csv", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, kCsvHelp);
+}
+
+TEST(CliCsv, OtherCommandsAreLeftToTheRestOfTheCommandLine) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"--help"},
+                                                 {"read", "x.dat"},
+                                                 {"--slot", "2", "write", "a"},
+                                                 {"show", "export-csv"}}) {
+        const Outcome r = run(args);
+        EXPECT_FALSE(r.code.has_value());
+        EXPECT_EQ(r.out + r.err, "");
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::cli
