@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli/cli_fleet.h"
 #include "core/address_map.h"
 #include "core/app_state.h"
 #include "core/five_tone.h"
@@ -116,7 +118,7 @@ RadioImage pattern(int seed) {
 class Simulator {
 public:
     bool start(const std::string& program, const fs::path& runtime, const fs::path& load,
-               const fs::path& dump) {
+               const fs::path& dump, int slot = kSlot) {
         int out[2];
         if (::pipe(out) != 0) return false;
         posix_spawn_file_actions_t actions;
@@ -124,7 +126,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         posix_spawn_file_actions_addclose(&actions, out[1]);
-        std::vector<std::string> args = {program,       "--slot", std::to_string(kSlot), "--load",
+        std::vector<std::string> args = {program,       "--slot", std::to_string(slot), "--load",
                                          load.string(), "--dump", dump.string()};
         std::vector<char*> argv;
         for (auto& a : args)
@@ -361,6 +363,54 @@ int main(int argc, char** argv) {
                                                   "the rest unchanged"
                                                 : "WRONG BLOCKS");
         ok = ok && wrongBlocks == 0;
+    }
+
+    // tarvo-cli writing one image to N radios at once (identity, then the whole-radio write),
+    // each radio on its own simulator and port: N = 4 should take about as long as N = 1.
+    std::printf("\n");
+    fs::path fleetFile = work / "fleet.dat";
+    if (files::saveImageFile(state.image, fleetFile)) ok = false;
+    const auto fleetWrite = [&](int radios) {
+        std::vector<std::unique_ptr<Simulator>> sims;
+        std::vector<cli::FleetRadio> list;
+        for (int slot = 1; slot <= radios; ++slot) {
+            sims.push_back(std::make_unique<Simulator>());
+            const fs::path dump = work / ("fleet-after-" + std::to_string(slot) + ".dat");
+            if (!sims.back()->start(simulator, runtime, work / "radio.dat", dump, slot)) {
+                return Run{};
+            }
+            list.push_back({&services, slot, "COM" + std::to_string(slot)});
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto begun = std::chrono::steady_clock::now();
+        cli::Fleet fleet(list, Language::English, {out, err}, false,
+                         [] { return std::int64_t{0}; });
+        fleet.onFinished = [&] { app.quit(); };
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &app, [&] { app.quit(); });
+        guard.start(180'000);
+        fleet.startWrite({fleetFile});
+        if (!fleet.finished()) app.exec();
+        Run run;
+        run.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        run.done = fleet.finished() && fleet.exitCode() == 0;
+        return run;
+    };
+    Model fleetModel = writeModel(map::kWholeWriteLastBlock + 1);
+    fleetModel.bytesOut += static_cast<int>(kWakeUp.size());  // the identity exchange first
+    fleetModel.bytesIn += kIdentityBytes;
+    fleetModel.frames += 1;
+    const Run one = fleetWrite(1);
+    check("tarvo-cli write, 1 radio", one, fleetModel, true);
+    const Run four = fleetWrite(4);
+    check("tarvo-cli write, 4 radios", four, fleetModel, true);
+    if (one.done && four.done) {
+        const double ratio = four.seconds / one.seconds;
+        std::printf("4 radios / 1 radio: %.3f (target <= 1.10)%s\n", ratio,
+                    ratio <= 1.10 ? "" : " (over the target)");
     }
     return ok ? 0 : 1;
 }

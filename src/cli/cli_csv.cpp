@@ -14,6 +14,7 @@
 #include "files/csv_text.h"
 #include "files/image_file.h"
 #include "files/number_file.h"
+#include "files/safe_file.h"
 
 namespace tarvo::cli {
 

@@ -36,7 +36,7 @@ std::string channelTable(const RadioImage& image) {
         const RowCells cells = decodeChannel(image, c);
         std::string line = pad(cells[kColNumber], 4) + pad(cells[kColRxFreq], 10) +
                            pad(cells[kColTxFreq], 10) + pad(cells[kColRxTone], 8) +
-                           pad(cells[kColTxTone], 8) + cells[kColName];
+                           pad(cells[kColTxTone], 8) + printable(cells[kColName]);
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out += line + "\n";
@@ -69,8 +69,8 @@ std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, L
 int runFactory(const std::string& file, const Options& options) {
     const RadioImage image = factoryImage();
     if (auto error = files::saveImageFile(image, file)) {
-        std::cerr << error->message(options.language) << "\n";
-        return 1;
+        std::cerr << printable(error->message(options.language)) << "\n";
+        return kExitFailure;
     }
     std::error_code ec;
     const auto where = std::filesystem::absolute(file, ec);
@@ -83,13 +83,13 @@ int runFactory(const std::string& file, const Options& options) {
 int runShow(const std::string& file, const Options& options) {
     RadioImage image;
     if (auto error = files::loadImageFile(file, image)) {
-        std::cerr << error->message(options.language) << "\n";
-        return 1;
+        std::cerr << printable(error->message(options.language)) << "\n";
+        return kExitFailure;
     }
     std::cout << channelTable(image);
     const BandLimits limits = startupBandLimits();
     std::cout << bandCheckReport(image, limits, options.language);
-    return Chann_FreqCheck(image, limits) == kFreqCheckPassed ? 0 : 2;
+    return Chann_FreqCheck(image, limits) == kFreqCheckPassed ? kExitOk : kExitOutOfLimits;
 }
 
 }  // namespace tarvo::cli

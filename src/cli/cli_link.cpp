@@ -1,22 +1,61 @@
 #include "cli/cli_link.h"
 
+#include <cstdio>
+#include <optional>
 #include <ostream>
 
+#include "cli/cli_region.h"
+#include "cli/cli_save.h"
+#include "core/address_map.h"
+#include "core/freq_codec.h"
+#include "editors/factory_image.h"
 #include "files/image_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
 
 namespace tarvo::cli {
 
+namespace fs = std::filesystem;
+namespace t = link::texts;
+
+LinkJob::LinkJob(RadioSetup setup) : setup_(std::move(setup)), state_(setup_.state) {
+    result_.port = setup_.port;
+    startedMs_ = setup_.nowMs();
+}
+
 void LinkJob::finish(int exitCode) {
     if (finished_) return;
     finished_ = true;
     exitCode_ = exitCode;
+    result_.ms = setup_.nowMs() - startedMs_;
     if (onFinished) onFinished();
 }
 
+void LinkJob::succeed() {
+    result_.ok = true;
+    result_.result = "ok";
+    finish(kExitOk);
+}
+
+void LinkJob::fail(std::string why) {
+    result_.ok = false;
+    result_.result = std::move(why);
+    finish(kExitFailure);
+}
+
+void LinkJob::say(const std::string& line) {
+    setup_.progress.interrupt();
+    setup_.streams.err << printable(line) << "\n" << std::flush;
+}
+
+void LinkJob::noteIdentity() {
+    result_.model = state_.status.model;
+    result_.serial = state_.status.serial;
+}
+
 void StreamPrompt::show(const PromptMessage& message) {
-    stream_ << message.text << "\n";
+    if (progress_) progress_->interrupt();
+    stream_ << printable(message.text) << "\n" << std::flush;
 }
 
 namespace {
@@ -34,180 +73,383 @@ link::ExchangeParams identifyParams() {
 void printStatus(const AppState& state, std::ostream& out) {
     const Language l = state.language;
     const RadioStatus& s = state.status;
-    namespace t = link::texts;
-    out << t::kModelLabel.pick(l) << " " << s.model << "\n"
-        << t::kSerialLabel.pick(l) << " " << s.serial << "\n"
-        << t::kVersionLabel.pick(l) << " " << s.version << "\n"
-        << t::kBandALabel.pick(l) << ": " << s.bandA << "\n"
-        << t::kBandBLabel.pick(l) << ": " << s.bandB << "\n";
+    out << t::kModelLabel.pick(l) << " " << printable(s.model) << "\n"
+        << t::kSerialLabel.pick(l) << " " << printable(s.serial) << "\n"
+        << t::kVersionLabel.pick(l) << " " << printable(s.version) << "\n"
+        << t::kBandALabel.pick(l) << ": " << printable(s.bandA) << "\n"
+        << t::kBandBLabel.pick(l) << ": " << printable(s.bandB) << "\n";
 }
 
-// Wakes the radio once to learn its identity; `then` runs after an accepted identity.
-class IdentifyStep {
-public:
-    IdentifyStep(AppState& state, link::LinkServices& services, JobStreams streams)
-        : state_(state), engine_(state, services), streams_(streams) {}
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
 
-    // Starts; returns false (with the message printed) when the port cannot be opened.
-    bool start(std::function<void()> succeeded, std::function<void()> failed) {
-        engine_.hooks.done = std::move(succeeded);
-        engine_.hooks.failed = [this, failed] {
-            streams_.err << link::texts::kLinkFault.pick(state_.language) << "\n";
-            failed();
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    while (!s.empty() && s.front() == ' ')
+        s.erase(0, 1);
+    return s;
+}
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// The identity as one JSON object: model, serial, version, band limits in MHz, port.
+void printJson(const AppState& state, const std::string& port, std::ostream& out) {
+    const RadioStatus& s = state.status;
+    const BandLimits& b = state.bandLimits;
+    out << "{\"model\":" << jsonString(trimmed(s.model))
+        << ",\"serial\":" << jsonString(trimmed(s.serial))
+        << ",\"version\":" << jsonString(trimmed(s.version))
+        << ",\"bandA\":{\"lower\":" << number(b.vhfLower) << ",\"upper\":" << number(b.vhfUpper)
+        << "},\"bandB\":{\"lower\":" << number(b.uhfLower) << ",\"upper\":" << number(b.uhfUpper)
+        << "},\"port\":" << jsonString(port) << "}\n";
+}
+
+// A file name part made of the radio's serial number: only letters, digits, '-' and '_'.
+std::string serialForFileName(const std::string& serial) {
+    std::string out;
+    for (const char c : trimmed(serial)) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                           (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+        out += plain ? c : '_';
+    }
+    return out.empty() ? "unknown" : out;
+}
+
+// A job made of steps on the radio: it runs transfers one after another with their progress
+// and reports their failures naming the port.
+class StepJob : public LinkJob {
+public:
+    using LinkJob::LinkJob;
+
+protected:
+    // Wakes the radio once to learn its identity; `then` runs after an accepted identity.
+    void identify(std::function<void()> then) {
+        identifier_ = std::make_unique<link::ExchangeEngine>(state_, setup_.services);
+        auto& e = *identifier_;
+        e.hooks.done = [this, then = std::move(then)] {
+            noteIdentity();
+            then();
+        };
+        e.hooks.failed = [this] {
+            state_.show(t::kFailConnect);
+            noAnswer();
         };
         // A retry that cannot open the port again (the device went away) ends the exchange.
-        engine_.hooks.retryPortError = [this, failed] {
-            state_.show(link::texts::kPortErrorMessage);
-            streams_.err << engine_.portError() << "\n";
-            failed();
-        };
-        engine_.hooks.timeout = [this](int left) {
+        e.hooks.retryPortError = [this] { portFailed(identifier_->portError()); };
+        e.hooks.timeout = [this](int left) {
             if (left > 0) {
-                streams_.err << (state_.language == Language::Chinese ? "对讲机无应答，重试 ..."
-                                                                      : "No answer, retrying ...")
-                             << "\n";
+                say(setup_.port + ": " +
+                    (state_.language == Language::Chinese ? "对讲机无应答，重试 ..."
+                                                          : "no answer, retrying ..."));
             }
         };
-        if (engine_.start(identifyParams()) != link::ExchangeEngine::StartResult::Started) {
-            state_.show(link::texts::kPortErrorMessage);
-            streams_.err << engine_.portError() << "\n";
-            return false;
+        if (e.start(identifyParams()) != link::ExchangeEngine::StartResult::Started) {
+            portFailed(e.portError());
         }
-        return true;
     }
 
-private:
-    AppState& state_;
-    link::ExchangeEngine engine_;
-    JobStreams streams_;
-};
-
-class IdentifyJob : public LinkJob {
-public:
-    IdentifyJob(AppState& state, link::LinkServices& services, JobStreams streams)
-        : state_(state), step_(state, services, streams), streams_(streams) {}
-    void start() {
-        const bool started = step_.start(
-            [this] {
-                printStatus(state_, streams_.out);
-                finish(0);
-            },
-            [this] { finish(1); });
-        if (!started) finish(1);
-    }
-
-private:
-    AppState& state_;
-    IdentifyStep step_;
-    JobStreams streams_;
-};
-
-// Why the port of a failed transfer could not be used, naming it ("COM8 (/dev/pts/3): ...").
-void reportPort(const link::Transfer& transfer, std::ostream& err) {
-    const std::string reason = transfer.portError();
-    if (!reason.empty()) err << reason << "\n";
-}
-
-// Shows the progress of a whole-radio transfer as a percentage on one line.
-void showProgress(const link::TransferView& view, std::ostream& err) {
-    if (!view.progressVisible) return;
-    err << "\r" << view.percent << "% " << view.label << "        " << std::flush;
-}
-
-class ReadJob : public LinkJob {
-public:
-    ReadJob(AppState& state, link::LinkServices& services, std::filesystem::path file,
-            JobStreams streams)
-        : state_(state), read_(state, services), file_(std::move(file)), streams_(streams) {
-        read_.changed = [this] { showProgress(read_.view(), streams_.err); };
-        read_.finished = [this](bool ok) {
-            streams_.err << "\n";
-            if (!ok) {
-                reportPort(read_, streams_.err);
-                finish(1);
+    // Runs a transfer; `then(true)` after it completed. A failure is reported here and ends
+    // the job, unless `onFailure` takes it.
+    void run(RegionTransfer& x, std::function<void()> then, std::function<void()> onFailure = {}) {
+        link::Transfer& tr = *x.transfer;
+        tr.changed = [this, &tr] {
+            if (tr.view().progressVisible)
+                setup_.progress.update(tr.view().percent, tr.view().label);
+        };
+        tr.finished = [this, &tr, then = std::move(then),
+                       onFailure = std::move(onFailure)](bool ok) {
+            setup_.progress.finish(ok, tr.view().label);
+            noteIdentity();
+            if (ok) {
+                then();
                 return;
             }
-            if (auto error = files::saveImageFile(state_.image, file_)) {
-                streams_.err << error->message(state_.language) << "\n";
-                finish(1);
+            if (onFailure) {
+                onFailure();
                 return;
             }
-            streams_.out << files::kImageSaved.pick(state_.language) << " " << file_.string()
-                         << "\n";
-            finish(0);
+            // Each transfer has a port of its own: an error on it means that a retry could not
+            // open the port again (the device went away); otherwise the radio stopped answering.
+            const std::string reason = tr.portError();
+            if (!reason.empty()) {
+                portFailed(reason);
+            } else {
+                noAnswer();
+            }
         };
+        x.start();
+        if (!tr.busy() && !finished()) {
+            // Nothing started: the port could not be opened.
+            setup_.progress.finish(false, {});
+            portFailed(tr.portError());
+        }
     }
-    void start() {
-        read_.read();
-        if (!read_.busy()) finish(1);
+
+    void portFailed(const std::string& reason) {
+        say(reason.empty() ? setup_.port + ": the port cannot be opened" : reason);
+        fail("port error");
+    }
+    void noAnswer() {
+        say(setup_.port + ": " + t::kCommFault.str(state_.language) + " (" +
+            (state_.language == Language::Chinese ? "对讲机无应答" : "the radio did not answer") +
+            ")");
+        fail("no answer");
     }
 
 private:
-    AppState& state_;
-    link::WholeRadioRead read_;
-    std::filesystem::path file_;
-    JobStreams streams_;
+    std::unique_ptr<link::ExchangeEngine> identifier_;
 };
 
-class WriteJob : public LinkJob {
+class IdentifyJob : public StepJob {
 public:
-    WriteJob(AppState& state, link::LinkServices& services, std::filesystem::path file,
-             JobStreams streams)
-        : state_(state),
-          step_(state, services, streams),
-          write_(state, services),
-          file_(std::move(file)),
-          streams_(streams) {
-        write_.changed = [this] { showProgress(write_.view(), streams_.err); };
-        write_.finished = [this](bool ok) {
-            streams_.err << "\n";
-            if (!ok) reportPort(write_, streams_.err);
-            finish(ok ? 0 : 1);
-        };
-    }
+    IdentifyJob(RadioSetup setup, bool json) : StepJob(std::move(setup)), json_(json) {}
     void start() {
-        if (auto error = files::loadImageFile(file_, state_.image)) {
-            streams_.err << error->message(state_.language) << "\n";
-            finish(1);
+        identify([this] {
+            if (json_) {
+                printJson(state_, setup_.port, setup_.streams.out);
+            } else {
+                printStatus(state_, setup_.streams.out);
+            }
+            succeed();
+        });
+    }
+
+private:
+    bool json_;
+};
+
+class ReadJob : public StepJob {
+public:
+    ReadJob(RadioSetup setup, ReadRequest request)
+        : StepJob(std::move(setup)), request_(std::move(request)) {}
+
+    void start() {
+        if (auto problem = saveTargetProblem(request_.file)) {
+            say("cannot save the read to " + request_.file.string() + ": " + *problem);
+            fail("cannot save");
             return;
         }
-        const bool started = step_.start(
-            [this] {
-                write_.write();
-                // Refused (a channel out of the limits) or the port failed: nothing was sent.
-                if (!write_.busy()) finish(1);
-            },
-            [this] { finish(1); });
-        if (!started) finish(1);
+        if (request_.region == Region::Whole) {
+            state_.image = factoryImage();
+        } else if (fs::exists(request_.file)) {
+            // A region read changes only its region of the file.
+            if (auto error = files::loadImageFile(request_.file, state_.image)) {
+                say(error->message(state_.language));
+                fail("bad file");
+                return;
+            }
+        } else {
+            state_.image = factoryImage();
+        }
+        read_ = makeReader(state_, setup_.services, request_.region);
+        run(read_, [this] { save(); });
     }
 
 private:
-    AppState& state_;
-    IdentifyStep step_;
-    link::WholeRadioWrite write_;
-    std::filesystem::path file_;
-    JobStreams streams_;
+    void save() {
+        if (request_.nameAfterSerial) {
+            const fs::path& f = request_.file;
+            request_.file = f.parent_path() /
+                            (f.stem().string() + "-" + serialForFileName(state_.status.serial) +
+                             f.extension().string());
+        }
+        auto error = files::saveImageFile(state_.image, request_.file);
+        if (!error) {
+            setup_.streams.out << files::kImageSaved.pick(state_.language) << " "
+                               << printable(request_.file.string()) << "\n";
+            succeed();
+            return;
+        }
+        say(error->message(state_.language));
+        if (auto where = saveToTemporaryFolder(state_.image, "read")) {
+            say("The data read from the radio was saved to " + where->string() + " instead.");
+        } else {
+            say("The data read from the radio could not be saved anywhere.");
+        }
+        fail("cannot save");
+    }
+
+    ReadRequest request_;
+    RegionTransfer read_;
+};
+
+class WriteJob : public StepJob {
+public:
+    WriteJob(RadioSetup setup, WriteRequest request)
+        : StepJob(std::move(setup)),
+          request_(std::move(request)),
+          backupState_(state_.prompt()),
+          verifyState_(state_.prompt()) {}
+
+    void start() {
+        if (auto error = files::loadImageFile(request_.file, state_.image)) {
+            say(error->message(state_.language));
+            fail("bad file");
+            return;
+        }
+        if (!request_.backupDir.empty()) {
+            if (auto problem = folderProblem(request_.backupDir)) {
+                say("cannot back the radio up: " + *problem + "; nothing was written");
+                fail("backup failed");
+                return;
+            }
+        }
+        identify([this] { identified(); });
+    }
+
+private:
+    void identified() {
+        if (regionHasChannels(request_.region)) {
+            const auto outside = channelsOutsideLimits(state_.image, state_.bandLimits);
+            if (!outside.empty()) {
+                // The application's own sentence for every channel, not only the first.
+                for (int c : outside) {
+                    state_.prompt().show({PromptIcon::Warning,
+                                          titles::kPromptLower.str(state_.language),
+                                          t::kChannelOutOfRange.str(state_.language, c)});
+                }
+                say(setup_.port + ": " + std::to_string(outside.size()) +
+                    " channel(s) outside the radio's band limits (" +
+                    printable(state_.status.bandA) + " /" + printable(state_.status.bandB) +
+                    "); nothing was written");
+                fail("refused");
+                return;
+            }
+        }
+        if (request_.backupDir.empty()) {
+            write();
+        } else {
+            backup();
+        }
+    }
+
+    // The radio's whole memory into a file named after its serial number, before anything
+    // is written.
+    void backup() {
+        prepare(backupState_);
+        backupRead_ = makeReader(backupState_, setup_.services, Region::Whole);
+        run(
+            backupRead_,
+            [this] {
+                const fs::path file =
+                    request_.backupDir /
+                    (serialForFileName(state_.status.serial) + "-" + fileTimestamp() + ".dat");
+                if (auto error = files::saveImageFile(backupState_.image, file)) {
+                    say(error->message(state_.language));
+                    say(setup_.port + ": the backup could not be saved; nothing was written");
+                    fail("backup failed");
+                    return;
+                }
+                say(setup_.port + ": backup saved to " + file.string());
+                write();
+            },
+            [this] {
+                say(setup_.port + ": the backup read failed; nothing was written");
+                fail("backup failed");
+            });
+    }
+
+    void write() {
+        write_ = makeWriter(state_, setup_.services, request_.region);
+        run(
+            write_, [this] { request_.verify ? verify() : succeed(); },
+            [this] {
+                if (const std::string reason = write_.transfer->portError(); !reason.empty()) {
+                    say(reason);
+                }
+                const int sent = write_.transfer->engine().framesAcknowledged();
+                if (sent == 0) {
+                    say(setup_.port +
+                        ": the write failed before the radio took any block; "
+                        "the radio is unchanged");
+                    fail("no answer");
+                    return;
+                }
+                say(setup_.port + ": the write stopped after " + std::to_string(sent) + " of " +
+                    std::to_string(write_.writeFrames) +
+                    " blocks; the radio is now partly programmed — write it again");
+                fail("partly written (" + std::to_string(sent) + "/" +
+                     std::to_string(write_.writeFrames) + ")");
+            });
+    }
+
+    // Reads the whole radio back and compares every block written with what was sent.
+    void verify() {
+        prepare(verifyState_);
+        verifyRead_ = makeReader(verifyState_, setup_.services, Region::Whole);
+        run(verifyRead_, [this] {
+            const RadioImage& sent = write_.transfer->engine().writeSource();
+            for (const auto& [first, last] : write_.writtenBlocks) {
+                for (int b = first; b <= last; ++b) {
+                    const auto& want = sent.block(b);
+                    const auto& got = verifyState_.image.block(b);
+                    for (int i = 0; i < RadioImage::kBlockSize; ++i) {
+                        if (want[i] == got[i]) continue;
+                        char detail[160];
+                        std::snprintf(detail, sizeof detail,
+                                      ": verify failed at block %d, byte %d (address 0x%04X): "
+                                      "the radio holds 0x%02X, 0x%02X was written",
+                                      b, i, b * 16 + i, got[i], want[i]);
+                        say(setup_.port + detail);
+                        fail("verify failed (block " + std::to_string(b) + ")");
+                        return;
+                    }
+                }
+            }
+            say(setup_.port + ": verified");
+            succeed();
+        });
+    }
+
+    void prepare(AppState& other) {
+        other.language = state_.language;
+        other.portNumber = state_.portNumber;
+    }
+
+    WriteRequest request_;
+    AppState backupState_;
+    AppState verifyState_;
+    RegionTransfer backupRead_;
+    RegionTransfer write_;
+    RegionTransfer verifyRead_;
 };
 
 }  // namespace
 
-std::unique_ptr<LinkJob> startIdentify(AppState& state, link::LinkServices& services,
-                                       JobStreams streams) {
-    auto job = std::make_unique<IdentifyJob>(state, services, streams);
+std::unique_ptr<LinkJob> startIdentify(RadioSetup setup, bool json) {
+    auto job = std::make_unique<IdentifyJob>(std::move(setup), json);
     job->start();
     return job;
 }
 
-std::unique_ptr<LinkJob> startRead(AppState& state, link::LinkServices& services,
-                                   std::filesystem::path file, JobStreams streams) {
-    auto job = std::make_unique<ReadJob>(state, services, std::move(file), streams);
+std::unique_ptr<LinkJob> startRead(RadioSetup setup, ReadRequest request) {
+    auto job = std::make_unique<ReadJob>(std::move(setup), std::move(request));
     job->start();
     return job;
 }
 
-std::unique_ptr<LinkJob> startWrite(AppState& state, link::LinkServices& services,
-                                    std::filesystem::path file, JobStreams streams) {
-    auto job = std::make_unique<WriteJob>(state, services, std::move(file), streams);
+std::unique_ptr<LinkJob> startWrite(RadioSetup setup, WriteRequest request) {
+    auto job = std::make_unique<WriteJob>(std::move(setup), std::move(request));
     job->start();
     return job;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -7,28 +8,11 @@
 #include <string>
 
 #include "cli/cli_common.h"
+#include "cli/cli_progress.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
 
 namespace tarvo::cli {
-
-// A command that talks to the radio. It runs on the event loop of whoever drives it (the
-// application's loop, or a virtual clock in tests) and says when it has finished.
-class LinkJob {
-public:
-    virtual ~LinkJob() = default;
-    bool finished() const { return finished_; }
-    int exitCode() const { return exitCode_; }
-    // Called once, when the job has finished.
-    std::function<void()> onFinished;
-
-protected:
-    void finish(int exitCode);
-
-private:
-    bool finished_ = false;
-    int exitCode_ = 1;
-};
 
 // The output streams of a job: results on `out`, progress and messages on `err`.
 struct JobStreams {
@@ -36,28 +20,101 @@ struct JobStreams {
     std::ostream& err;
 };
 
-// Wakes the radio and prints its identity (model, serial number, version, band limits).
-std::unique_ptr<LinkJob> startIdentify(AppState& state, link::LinkServices& services,
-                                       JobStreams streams);
+// Everything a radio command needs about its one radio.
+struct RadioSetup {
+    AppState& state;
+    link::LinkServices& services;
+    JobStreams streams;
+    ProgressSink& progress;
+    // How messages name the port: "COM1", "COM8 (/dev/pts/3)", "/dev/ttyUSB0".
+    std::string port;
+    // Milliseconds on the clock the exchanges run on (the fleet table's time column).
+    std::function<std::int64_t()> nowMs = [] { return std::int64_t{0}; };
+};
 
-// Reads the whole radio and, only when the read completed, writes the image file.
-std::unique_ptr<LinkJob> startRead(AppState& state, link::LinkServices& services,
-                                   std::filesystem::path file, JobStreams streams);
+// What became of one radio: the fleet table's row.
+struct RadioResult {
+    std::string port;
+    std::string model;
+    std::string serial;
+    std::string result;  // "ok", or in a few words why not
+    std::int64_t ms = 0;
+    bool ok = false;
+};
 
+// A command that talks to the radio. It runs on the event loop of whoever drives it (the
+// application's loop, or a virtual clock in tests) and says when it has finished.
+class LinkJob {
+public:
+    explicit LinkJob(RadioSetup setup);
+    virtual ~LinkJob() = default;
+    LinkJob(const LinkJob&) = delete;
+    LinkJob& operator=(const LinkJob&) = delete;
+
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+    const RadioResult& result() const { return result_; }
+    // Called once, when the job has finished.
+    std::function<void()> onFinished;
+
+protected:
+    void succeed();
+    // Ends the job with exit status 1; `why` is the table's result column.
+    void fail(std::string why);
+    // A message line on the error stream, made safe for a terminal.
+    void say(const std::string& line);
+    // The radio's identity, once it answered.
+    void noteIdentity();
+
+    RadioSetup setup_;
+    AppState& state_;
+
+private:
+    void finish(int exitCode);
+    bool finished_ = false;
+    int exitCode_ = kExitFailure;
+    RadioResult result_;
+    std::int64_t startedMs_ = 0;
+};
+
+// Wakes the radio and prints its identity (model, serial number, version, band limits), as
+// labelled lines or as one JSON object.
+std::unique_ptr<LinkJob> startIdentify(RadioSetup setup, bool json);
+
+struct ReadRequest {
+    std::filesystem::path file;
+    Region region = Region::Whole;
+    // Several radios at once: each radio's file carries its serial number
+    // (radio.dat -> radio-T08R20--240115--0001.dat).
+    bool nameAfterSerial = false;
+};
+// Checks that the file can be written, reads the radio (or one region of it, into the image
+// the file already holds) and, only when the read completed, saves the file. When the save
+// fails after all, the data goes to the temporary folder and the message says where.
+std::unique_ptr<LinkJob> startRead(RadioSetup setup, ReadRequest request);
+
+struct WriteRequest {
+    std::filesystem::path file;
+    Region region = Region::Whole;
+    bool verify = false;
+    std::filesystem::path backupDir = {};  // empty: no backup
+};
 // Loads the image file, identifies the radio (its band limits are the ones the channels are
-// checked against), then writes the whole radio. A channel outside the limits is named and
-// nothing is written.
-std::unique_ptr<LinkJob> startWrite(AppState& state, link::LinkServices& services,
-                                    std::filesystem::path file, JobStreams streams);
+// checked against: every channel outside them is named and nothing is written), backs the
+// radio up when asked, writes the whole radio or one region, and reads it back to compare
+// when asked.
+std::unique_ptr<LinkJob> startWrite(RadioSetup setup, WriteRequest request);
 
-// Message boxes become lines on a stream.
+// Message boxes become lines on a stream; a progress line on the same stream is ended first.
 class StreamPrompt : public PromptService {
 public:
-    explicit StreamPrompt(std::ostream& stream) : stream_(stream) {}
+    explicit StreamPrompt(std::ostream& stream, ProgressSink* progress = nullptr)
+        : stream_(stream), progress_(progress) {}
     void show(const PromptMessage& message) override;
 
 private:
     std::ostream& stream_;
+    ProgressSink* progress_;
 };
 
 }  // namespace tarvo::cli

@@ -1,19 +1,30 @@
 // tarvo-cli: the headless companion of the programming application, for scripted use.
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/cli_args.h"
 #include "cli/cli_common.h"
 #include "cli/cli_csv.h"
+#include "cli/cli_diff.h"
 #include "cli/cli_image.h"
 #include "cli/cli_run_link.h"
 
+#ifndef TARVO_VERSION
+#define TARVO_VERSION "0"
+#endif
+
 namespace {
 
+using namespace tarvo::cli;
+
 const char* const kHelp =
-    "Usage: tarvo-cli COMMAND [ARGUMENTS] [--lang zh|en]\n"
+    "Usage: tarvo-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
     "\n"
     "Commands:\n"
     "  factory FILE.dat   write the factory image (the image the application starts with)\n"
@@ -22,108 +33,96 @@ const char* const kHelp =
     "                     receive and transmit frequency, tones, name) and check every\n"
     "                     channel frequency against the start-up band limits\n"
     "                     (130-179 MHz and 400-520 MHz)\n"
+    "  diff A.dat B.dat   list the channel fields, FM presets and settings that differ\n"
     "  identify           wake the radio and print its model, serial number, firmware\n"
-    "                     version and band limits\n"
-    "  read OUT.dat       read the whole radio and write it to OUT.dat; the file is written\n"
-    "                     only when the read completed\n"
-    "  write IN.dat       write IN.dat to the whole radio, after checking every channel\n"
-    "                     against the band limits the radio reports (a channel outside\n"
-    "                     them is named and nothing is written)\n"
+    "                     version and band limits (--json: one JSON object, with the port)\n"
+    "  read OUT.dat       read the whole radio (or one --region) into OUT.dat; the target is\n"
+    "                     checked before the radio is woken and written only when the read\n"
+    "                     completed; a region read changes only that region of an existing\n"
+    "                     file. With several radios each file is named after the radio's\n"
+    "                     serial number (OUT-<serial>.dat).\n"
+    "  write IN.dat       write IN.dat to the whole radio (or one --region), after checking\n"
+    "                     every channel against the band limits the radio reports (every\n"
+    "                     channel outside them is named and nothing is written)\n"
+    "  export-csv IMAGE.dat CHANNELS.csv, import-csv CHANNELS.csv IMAGE.dat\n"
+    "                     the channel table as CSV (see tarvo-cli export-csv --help)\n"
     "\n"
     "Options:\n"
     "  --slot N           the port slot COM1..COM12 (N = 1..12) the radio is on; see the\n"
     "                     README for how slots map to devices\n"
     "  --device PATH      the serial device the radio is on (/dev/ttyUSB0, /dev/pts/5)\n"
     "                     Without either, the slots are tried from 8 down to 1 and the\n"
-    "                     first that opens is used, as the application does.\n"
+    "                     first that opens is used, as the application does. read and write\n"
+    "                     take several --slot (or several --device) to program a fleet at\n"
+    "                     once; a table of port, model, serial, result and time follows.\n"
+    "  --region R         read or write only one editor's region, through that editor's own\n"
+    "                     exchange: channels, options, fm, dtmf, 2tone, 5tone (adjust when\n"
+    "                     the adjustment editor is present)\n"
+    "  --verify           write: read the radio back and compare every block written\n"
+    "  --backup DIR       write: first read the whole radio into DIR/<serial>-<time>.dat;\n"
+    "                     nothing is written when the backup fails\n"
+    "  --json             identify: print one JSON object\n"
     "  --lang zh|en       language of the messages (default: en)\n"
+    "  --version          print the version\n"
     "  --help             show this text\n"
     "\n"
-    "Progress is shown as a percentage on stderr; the messages are the application's own.\n"
+    "Progress goes to stderr: a percentage line rewritten in place on a terminal, otherwise a\n"
+    "line every 10 %, ending at 100 % on success. Every radio error names the port.\n"
     "\n"
-    "Exit status: 0 on success; 1 when a file cannot be read or written, the radio cannot\n"
-    "be reached or refuses, or the command line is wrong; 2 when 'show' finds a channel\n"
-    "outside the band limits.\n";
+    "Exit status: 0 success; 1 a radio or file failure (with several radios: any of them);\n"
+    "2 a usage error; 3 'show' found a channel outside the band limits.\n";
+
+constexpr std::array<std::string_view, 1> kOneFile{"FILE.dat"};
+constexpr std::array<std::string_view, 1> kOutFile{"OUT.dat"};
+constexpr std::array<std::string_view, 1> kInFile{"IN.dat"};
+constexpr std::array<std::string_view, 2> kTwoFiles{"A.dat", "B.dat"};
+
+// Every command: what it takes, and what runs it.
+struct Command {
+    CommandSpec spec;
+    int (*run)(int argc, char** argv, const Invocation& invocation);
+};
+
+const std::array<Command, 6> kCommands{{
+    {{"factory", kOneFile, 0, 0},
+     [](int, char**, const Invocation& i) { return runFactory(i.files[0], i.options); }},
+    {{"show", kOneFile, 0, 0},
+     [](int, char**, const Invocation& i) { return runShow(i.files[0], i.options); }},
+    {{"diff", kTwoFiles, 0, 0},
+     [](int, char**, const Invocation& i) { return runDiff(i.files[0], i.files[1], i.options); }},
+    {{"identify", {}, kTakesRadio | kTakesJson, 1}, runLinkCommand},
+    {{"read", kOutFile, kTakesRadio | kTakesRegion, 64}, runLinkCommand},
+    {{"write", kInFile, kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup, 64},
+     runLinkCommand},
+}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto code = tarvo::cli::runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
-    tarvo::cli::Options options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+    // The channel CSV commands read their own command line.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto code = runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
+    std::vector<CommandSpec> specs;
+    for (const auto& c : kCommands)
+        specs.push_back(c.spec);
+    ParseOutcome parsed = parseCommandLine(args, specs);
+    switch (parsed.kind) {
+        case ParseOutcome::Kind::Help:
             std::cout << kHelp;
-            return 0;
-        }
-        if (a == "--lang") {
-            if (i + 1 >= args.size() || !tarvo::cli::parseLanguage(args[i + 1], options.language)) {
-                std::cerr << "tarvo-cli: --lang takes zh or en\n";
-                return 1;
-            }
-            ++i;
-            continue;
-        }
-        if (a == "--slot" || a == "--device") {
-            if (i + 1 >= args.size()) {
-                std::cerr << "tarvo-cli: " << a << " needs a value\n";
-                return 1;
-            }
-            if (a == "--slot") {
-                try {
-                    options.slot = std::stoi(args[i + 1]);
-                } catch (...) {
-                    options.slot = 0;
-                }
-                if (options.slot < 1 || options.slot > 12) {
-                    std::cerr << "tarvo-cli: --slot takes 1 to 12\n";
-                    return 1;
-                }
-            } else {
-                options.device = args[i + 1];
-            }
-            ++i;
-            continue;
-        }
-        if (a.rfind("--", 0) == 0) {
-            std::cerr << "tarvo-cli: unknown option " << a << "\n" << kHelp;
-            return 1;
-        }
-        positional.push_back(a);
+            return kExitOk;
+        case ParseOutcome::Kind::Version:
+            std::cout << "tarvo-cli " << TARVO_VERSION << "\n";
+            return kExitOk;
+        case ParseOutcome::Kind::UsageError:
+            std::cerr << "tarvo-cli: " << printable(parsed.error) << " (see tarvo-cli --help)\n";
+            return kExitUsage;
+        case ParseOutcome::Kind::Run:
+            break;
     }
-    if (positional.empty()) {
-        std::cerr << kHelp;
-        return 1;
+    Invocation& inv = parsed.invocation;
+    inv.options.terminal = ::isatty(STDERR_FILENO) != 0;
+    for (const auto& c : kCommands) {
+        if (c.spec.name == inv.command) return c.run(argc, argv, inv);
     }
-    const std::string& command = positional[0];
-    const auto needFile = [&]() -> std::optional<std::string> {
-        if (positional.size() != 2) {
-            std::cerr << "tarvo-cli: " << command << " takes one file name\n";
-            return std::nullopt;
-        }
-        return positional[1];
-    };
-    if (command == "factory") {
-        auto file = needFile();
-        return file ? tarvo::cli::runFactory(*file, options) : 1;
-    }
-    if (command == "show") {
-        auto file = needFile();
-        return file ? tarvo::cli::runShow(*file, options) : 1;
-    }
-    if (command == "identify") {
-        if (positional.size() != 1) {
-            std::cerr << "tarvo-cli: identify takes no file name\n";
-            return 1;
-        }
-        return tarvo::cli::runLinkCommand(argc, argv, command, {}, options);
-    }
-    if (command == "read" || command == "write") {
-        auto file = needFile();
-        return file ? tarvo::cli::runLinkCommand(argc, argv, command, *file, options) : 1;
-    }
-    std::cerr << "tarvo-cli: unknown command " << command << "\n" << kHelp;
-    return 1;
+    return kExitUsage;
 }

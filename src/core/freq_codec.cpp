@@ -68,22 +68,35 @@ void Freq_Encode(RadioImage& image, std::string_view text, int block, int offset
     image.set(block, offset + 3, pack(d[0], d[1]));
 }
 
+bool channelOutsideLimits(const RadioImage& image, const BandLimits& limits, int channel) {
+    const int block = channels::channelBlock(channel);
+    for (int f : {channels::field::kRxFreq, channels::field::kTxFreq}) {
+        const std::uint8_t b0 = image.get(block, f);
+        const std::uint8_t b1 = image.get(block, f + 1);
+        const std::uint8_t b2 = image.get(block, f + 2);
+        const std::uint8_t b3 = image.get(block, f + 3);
+        if (b0 == 0xFF && b1 == 0xFF && b2 == 0xFF && b3 == 0xFF) continue;
+        const double x = std::floor(leadingNumber(Freq_Decode(b0, b1, b2, b3)));
+        const bool fails = x < limits.vhfLower || (x > limits.vhfUpper && x < limits.uhfLower) ||
+                           x > limits.uhfUpper;
+        if (fails) return true;
+    }
+    return false;
+}
+
 int Chann_FreqCheck(const RadioImage& image, const BandLimits& limits) {
     for (int c = 0; c < map::kChannelCount; ++c) {
-        const int block = channels::channelBlock(c);
-        for (int f : {channels::field::kRxFreq, channels::field::kTxFreq}) {
-            const std::uint8_t b0 = image.get(block, f);
-            const std::uint8_t b1 = image.get(block, f + 1);
-            const std::uint8_t b2 = image.get(block, f + 2);
-            const std::uint8_t b3 = image.get(block, f + 3);
-            if (b0 == 0xFF && b1 == 0xFF && b2 == 0xFF && b3 == 0xFF) continue;
-            const double x = std::floor(leadingNumber(Freq_Decode(b0, b1, b2, b3)));
-            const bool fails = x < limits.vhfLower ||
-                               (x > limits.vhfUpper && x < limits.uhfLower) || x > limits.uhfUpper;
-            if (fails) return c;
-        }
+        if (channelOutsideLimits(image, limits, c)) return c;
     }
     return kFreqCheckPassed;
+}
+
+std::vector<int> channelsOutsideLimits(const RadioImage& image, const BandLimits& limits) {
+    std::vector<int> out;
+    for (int c = 0; c < map::kChannelCount; ++c) {
+        if (channelOutsideLimits(image, limits, c)) out.push_back(c);
+    }
+    return out;
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/band.h"
 #include "core/radio_image.h"
@@ -30,5 +31,11 @@ void Freq_Encode(RadioImage& image, std::string_view text, int block, int offset
 int Chann_FreqCheck(const RadioImage& image, const BandLimits& limits);
 
 inline constexpr int kFreqCheckPassed = 255;
+
+// Whether channel 0..199 has a receive or transmit frequency outside the band limits, as
+// Chann_FreqCheck judges it.
+bool channelOutsideLimits(const RadioImage& image, const BandLimits& limits, int channel);
+// Every such channel, in order (a write refusal names them all).
+std::vector<int> channelsOutsideLimits(const RadioImage& image, const BandLimits& limits);
 
 }  // namespace tarvo

@@ -63,6 +63,7 @@ bool ExchangeEngine::openAndBegin() {
     busyReading_ = params_.direction == Direction::Read;
     busyWriting_ = params_.direction == Direction::Write;
     identified_ = false;
+    acknowledged_ = 0;
     port_->clearInput();
     counter_ = params_.direction == Direction::Write ? params_.counterStart : 0;
     prepareFrame(kWakeUp, State::Waking);
@@ -207,6 +208,7 @@ void ExchangeEngine::takeAcknowledges() {
         // Only an acknowledge of a completely sent frame counts.
         if (b != kAck || !frameSent_) continue;
         replyTimer_->stop();
+        ++acknowledged_;
         const int acknowledged = counter_;
         auto next =
             hooks.nextWrite ? hooks.nextWrite(counter_, false) : defaultNextWrite(counter_, false);

@@ -148,6 +148,9 @@ public:
     bool identified() const { return identified_; }
     int retriesLeft() const { return retriesLeft_; }
     int frameCounter() const { return counter_; }
+    // Write frames the radio acknowledged since the exchange (or its last retry) began: how
+    // much of a failed write reached the radio.
+    int framesAcknowledged() const { return acknowledged_; }
     std::string portError() const;
     // The image a write sends: the application's image as it stood when the write started.
     const RadioImage& writeSource() const { return writeSource_; }
@@ -196,6 +199,7 @@ private:
     int sendPosition_ = 0;
     int counter_ = 0;
     int retriesLeft_ = 0;
+    int acknowledged_ = 0;
 };
 
 }  // namespace tarvo::link

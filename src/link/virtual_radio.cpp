@@ -243,10 +243,14 @@ void VirtualRadio::readRequest() {
 
 void VirtualRadio::writeFrame() {
     const int address = frame_[1] << 8 | frame_[2];
-    for (int i = 0; i < 16; ++i)
-        setMemory(address + i, frame_[4 + static_cast<std::size_t>(i)]);
-    log_.push_back({Event::Kind::WriteFrame, address});
     ++writeFrames_;
+    if (faults_.dropDataOfFrame == writeFrames_) {
+        note("   (data of write frame " + std::to_string(writeFrames_) + " dropped)");
+    } else {
+        for (int i = 0; i < 16; ++i)
+            setMemory(address + i, frame_[4 + static_cast<std::size_t>(i)]);
+    }
+    log_.push_back({Event::Kind::WriteFrame, address});
     note("rx write " + hexAddress(address) + ": " + hexBytes(frame_));
     if (quiet()) {
         note("   (silent: no acknowledge)");

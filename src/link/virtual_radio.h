@@ -43,6 +43,8 @@ struct RadioFaults {
     int strayBeforeAnswer = 0;
     // Write frame k is stored but not acknowledged; 0 none.
     int noAckForFrame = 0;
+    // Write frame k is acknowledged but its data is not stored; 0 none.
+    int dropDataOfFrame = 0;
     // After k answered requests or acknowledged write frames the radio answers nothing until
     // the next wake-up; 0 never.
     int silentAfterFrame = 0;

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "cli/cli_link.h"
+#include "cli/cli_progress.h"
+#include "cli_files.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"
 #include "files/image_file.h"
@@ -13,34 +15,82 @@
 namespace tarvo::cli {
 namespace {
 
+using Kind = link::VirtualRadio::Event::Kind;
+
 struct CliFixture : link::test::RadioFixture {
-    using RadioFixture::RadioFixture;
+    explicit CliFixture(link::RadioFaults faults = {}) : RadioFixture(faults) {
+        state.language = Language::English;
+    }
     std::ostringstream out;
     std::ostringstream err;
-    JobStreams streams{out, err};
+    ProgressLine progress{err, false};
 
+    RadioSetup setup() {
+        return {state, services, {out, err}, progress, "COM1", [this] { return clock.nowMs(); }};
+    }
     int run(std::unique_ptr<LinkJob> job) {
         EXPECT_TRUE(clock.runUntil([&] { return job->finished(); }, 600'000));
         return job->exitCode();
     }
+    bool radioTouched() const { return !radio.log().empty(); }
+    bool wroteAnything() const { return !addresses(Kind::WriteFrame).empty(); }
+    bool has(const std::string& text) const { return err.str().find(text) != std::string::npos; }
 };
 
 TEST(CliLink, IdentifyPrintsTheRadio) {
     CliFixture f;
-    f.state.language = Language::English;
-    EXPECT_EQ(f.run(startIdentify(f.state, f.services, f.streams)), 0);
+    EXPECT_EQ(f.run(startIdentify(f.setup(), false)), 0);
     EXPECT_EQ(f.out.str(),
               "Model: TV-8R2\nS I M: T08R20--240115--0001\nMCU-Version: 01.02.0.3\n"
               "Band-A:  136-- 174 MHZ\nBand-B:  400-- 480 MHZ\n");
 }
 
-TEST(CliLink, IdentifyFailsOnASilentRadio) {
-    link::RadioFaults faults;
-    faults.silent = true;
-    CliFixture f(faults);
-    f.state.language = Language::English;
-    EXPECT_EQ(f.run(startIdentify(f.state, f.services, f.streams)), 1);
-    EXPECT_NE(f.err.str().find("Communication fault."), std::string::npos);
+TEST(CliLink, IdentifyAsJson) {
+    CliFixture f;
+    EXPECT_EQ(f.run(startIdentify(f.setup(), true)), 0);
+    EXPECT_EQ(f.out.str(),
+              "{\"model\":\"TV-8R2\",\"serial\":\"T08R20--240115--0001\",\"version\":\"01.02.0.3\","
+              "\"bandA\":{\"lower\":136,\"upper\":174},\"bandB\":{\"lower\":400,\"upper\":480},"
+              "\"port\":\"COM1\"}\n");
+}
+
+// Every radio error names the port, and says why a port could not be opened.
+TEST(CliLink, RadioErrorsNameThePortAndWhy) {
+    struct Case {
+        const char* what;
+        const char* command;
+        int slot;       // the slot the command opens
+        bool holdPort;  // another port holds COM1
+        bool silent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"missing, identify", "identify", 2, false, false, "COM2 does not exist"},
+        {"missing, read", "read", 2, false, false, "COM2 does not exist"},
+        {"missing, write", "write", 2, false, false, "COM2 does not exist"},
+        {"busy, read", "read", 1, true, false, "COM1 is in use"},
+        {"busy, write", "write", 1, true, false, "COM1 is in use"},
+        {"silent, identify", "identify", 1, false, true, "COM1: Communication fault."},
+        {"silent, read", "read", 1, false, true, "COM1: Communication fault."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+        CliFixture f({.silent = c.silent});
+        f.state.portNumber = c.slot;
+        auto holder = f.line.createPort();
+        if (c.holdPort) {
+            ASSERT_TRUE(holder->open(1, {}));
+        }
+        const std::string command = c.command;
+        auto job = command == "identify" ? startIdentify(f.setup(), false)
+                   : command == "read"   ? startRead(f.setup(), {dir.file("out.dat")})
+                                         : startWrite(f.setup(), {dir.file("in.dat")});
+        EXPECT_EQ(f.run(std::move(job)), 1);
+        EXPECT_TRUE(f.has(c.expected)) << f.err.str();
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.dat")));
+    }
 }
 
 TEST(CliLink, ARadioThatGoesAwayDuringARetryEndsTheCommandNamingThePort) {
@@ -52,16 +102,14 @@ TEST(CliLink, ARadioThatGoesAwayDuringARetryEndsTheCommandNamingThePort) {
         SCOPED_TRACE(c.command);
         TempDir dir;
         CliFixture f({.silent = true});
-        f.state.language = Language::English;
-        std::unique_ptr<LinkJob> job =
-            std::string(c.command) == "read"
-                ? startRead(f.state, f.services, dir.file("out.dat"), f.streams)
-                : startIdentify(f.state, f.services, f.streams);
+        std::unique_ptr<LinkJob> job = std::string(c.command) == "read"
+                                           ? startRead(f.setup(), {dir.file("out.dat")})
+                                           : startIdentify(f.setup(), false);
         f.clock.advanceMs(c.unpluggedAtMs);
         ASSERT_FALSE(job->finished());
         f.line.attach(1, nullptr);
         EXPECT_EQ(f.run(std::move(job)), 1);
-        EXPECT_NE(f.err.str().find("COM1 does not exist"), std::string::npos) << f.err.str();
+        EXPECT_TRUE(f.has("COM1 does not exist")) << f.err.str();
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.dat")));
     }
 }
@@ -71,64 +119,199 @@ TEST(CliLink, ReadWritesTheFileOnlyAfterACompletedRead) {
     {
         CliFixture f;
         f.fillRadioPattern();
-        EXPECT_EQ(f.run(startRead(f.state, f.services, dir.file("radio.dat"), f.streams)), 0);
+        EXPECT_EQ(f.run(startRead(f.setup(), {dir.file("radio.dat")})), 0);
         RadioImage loaded;
         ASSERT_FALSE(files::loadImageFile(dir.file("radio.dat"), loaded));
         const RadioImage radio = f.radio.image();
         for (int b = 0; b <= 787; ++b)
             EXPECT_EQ(loaded.block(b), radio.block(b)) << b;
-        EXPECT_NE(f.err.str().find("99% 正在读取 200 数据块"), std::string::npos);
+        // Not a terminal: a line a tenth, ending at 100 %.
+        EXPECT_TRUE(f.has("\n50% Reading 101 Data Block\n")) << f.err.str();
+        EXPECT_TRUE(f.has("\n100% Read Data is Ok ！\n")) << f.err.str();
+        EXPECT_EQ(f.err.str().find('\r'), std::string::npos);
     }
     {
-        link::RadioFaults faults;
-        faults.silentAfterFrame = 100;
-        CliFixture f(faults);
+        CliFixture f({.silentAfterFrame = 100});
         dir.write("old.dat", "old");
-        EXPECT_EQ(f.run(startRead(f.state, f.services, dir.file("old.dat"), f.streams)), 1);
+        EXPECT_EQ(f.run(startRead(f.setup(), {dir.file("old.dat")})), 1);
         EXPECT_EQ(dir.read("old.dat"), "old");
-        EXPECT_EQ(f.run(startRead(f.state, f.services, dir.file("new.dat"), f.streams)), 1);
+        EXPECT_EQ(f.run(startRead(f.setup(), {dir.file("new.dat")})), 1);
         EXPECT_FALSE(std::filesystem::exists(dir.file("new.dat")));
+        EXPECT_EQ(f.err.str().find("100%"), std::string::npos);
     }
+}
+
+TEST(CliLink, ReadChecksTheTargetBeforeWakingTheRadio) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    const struct {
+        std::filesystem::path target;
+        const char* expected;
+    } cases[] = {
+        {dir.file("missing") / "out.dat", "does not exist"},
+        {dir.file("folder"), "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        CliFixture f;
+        EXPECT_EQ(f.run(startRead(f.setup(), {c.target})), 1);
+        EXPECT_TRUE(f.has(c.expected)) << f.err.str();
+        EXPECT_FALSE(f.radioTouched());
+    }
+}
+
+TEST(CliLink, AReadThatCannotBeSavedAfterAllGoesToTheTemporaryFolder) {
+    TempDir dir;
+    CliFixture f;
+    f.fillRadioPattern();
+    auto job = startRead(f.setup(), {dir.file("out.dat")});
+    f.clock.advanceMs(2'000);
+    ASSERT_FALSE(job->finished());
+    // The target turns into a folder while the radio is read.
+    std::filesystem::create_directory(dir.file("out.dat"));
+    EXPECT_EQ(f.run(std::move(job)), 1);
+    const std::string err = f.err.str();
+    const std::string marker = "saved to ";
+    const auto at = err.find(marker);
+    ASSERT_NE(at, std::string::npos) << err;
+    const std::filesystem::path saved =
+        err.substr(at + marker.size(), err.find(" instead", at) - at - marker.size());
+    RadioImage loaded;
+    ASSERT_FALSE(files::loadImageFile(saved, loaded)) << saved;
+    EXPECT_EQ(loaded.block(100), f.radio.image().block(100));
+    std::filesystem::remove(saved);
 }
 
 TEST(CliLink, WriteSendsTheFileToTheRadio) {
     TempDir dir;
-    RadioImage image = factoryImage();
-    image.fillBlock(300, 0x12);
-    ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
+    const RadioImage image = savedImage(dir, "in.dat", 0x12);
     CliFixture f;
-    EXPECT_EQ(f.run(startWrite(f.state, f.services, dir.file("in.dat"), f.streams)), 0);
+    EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat")})), 0);
     const RadioImage radio = f.radio.image();
     for (int b = 0; b <= 783; ++b)
         EXPECT_EQ(radio.block(b), image.block(b)) << b;
 }
 
-TEST(CliLink, WriteRefusesAChannelOutsideTheRadiosLimits) {
+TEST(CliLink, WriteRefusalNamesEveryChannelOutsideTheRadiosLimits) {
     TempDir dir;
     RadioImage image = factoryImage();
-    // 500 MHz is inside the start-up limits but outside the radio's 400-480 MHz.
+    // Inside the start-up limits but outside the radio's 400-480 and 136-174 MHz.
     Freq_Encode(image, "500", 12, 0);
+    Freq_Encode(image, "178", 40, 0);
     ASSERT_FALSE(files::saveImageFile(image, dir.file("in.dat")));
     CliFixture f;
-    f.state.language = Language::English;
-    EXPECT_EQ(f.run(startWrite(f.state, f.services, dir.file("in.dat"), f.streams)), 1);
-    // The application's own message, through the prompt service (stderr in tarvo-cli).
-    ASSERT_FALSE(f.messages().empty());
-    EXPECT_EQ(f.messages().back(),
-              "Channel 12that Receiving or transmitting frequency  out of frequency limitation "
-              "range ");
-    for (const auto& e : f.radio.log()) {
-        EXPECT_NE(e.kind, link::VirtualRadio::Event::Kind::WriteFrame);
-    }
+    EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat")})), 1);
+    // The application's own message for each, through the prompt service.
+    const std::vector<std::string> expected{
+        "Channel 12that Receiving or transmitting frequency  out of frequency limitation range ",
+        "Channel 40that Receiving or transmitting frequency  out of frequency limitation range "};
+    EXPECT_EQ(f.messages(), expected);
+    EXPECT_TRUE(f.has("COM1: 2 channel(s) outside")) << f.err.str();
+    EXPECT_FALSE(f.wroteAnything());
+}
+
+TEST(CliLink, AWriteThatStopsPartWaySaysHowFarItGot) {
+    TempDir dir;
+    ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+    CliFixture f({.noAckForFrame = 100});
+    EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat")})), 1);
+    EXPECT_TRUE(
+        f.has("COM1: the write stopped after 99 of 784 blocks; the radio is now partly "
+              "programmed"))
+        << f.err.str();
 }
 
 TEST(CliLink, WriteRefusesABadFile) {
     TempDir dir;
     dir.write("bad.dat", " 1 2 3 ");
     CliFixture f;
-    EXPECT_EQ(f.run(startWrite(f.state, f.services, dir.file("bad.dat"), f.streams)), 1);
-    EXPECT_NE(f.err.str().find("bad.dat"), std::string::npos);
-    EXPECT_TRUE(f.radio.log().empty());
+    EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("bad.dat")})), 1);
+    EXPECT_TRUE(f.has("bad.dat"));
+    EXPECT_FALSE(f.radioTouched());
+}
+
+}  // namespace
+}  // namespace tarvo::cli
+
+namespace tarvo::cli {
+namespace {
+
+WriteRequest writeRequest(const std::filesystem::path& file, bool verify,
+                          const std::filesystem::path& backup = {}) {
+    WriteRequest r;
+    r.file = file;
+    r.verify = verify;
+    r.backupDir = backup;
+    return r;
+}
+
+TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
+    TempDir dir;
+    savedImage(dir, "in.dat", 0x12);
+    {
+        CliFixture f;
+        EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 0);
+        EXPECT_TRUE(f.has("COM1: verified")) << f.err.str();
+        EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 3u);  // identity, write, read back
+    }
+    {
+        // Frame 301 carries block 300; the radio acknowledges it but keeps its old bytes.
+        CliFixture f({.dropDataOfFrame = 301});
+        EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 1);
+        EXPECT_TRUE(
+            f.has("COM1: verify failed at block 300, byte 0 (address 0x12C0): the radio "
+                  "holds 0xFF, 0x12 was written"))
+            << f.err.str();
+    }
+}
+
+TEST(CliBackup, TheRadioIsBackedUpBeforeItIsWritten) {
+    TempDir dir;
+    const RadioImage image = savedImage(dir, "in.dat", 0x12);
+    std::filesystem::create_directory(dir.file("backups"));
+    CliFixture f;
+    f.fillRadioPattern();
+    const RadioImage old = f.radio.image();
+    EXPECT_EQ(
+        f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), false, dir.file("backups")))),
+        0)
+        << f.err.str();
+    // One file, named after the serial number, holding the radio as it was.
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("backups")))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename().string().rfind("T08R20--240115--0001-", 0), 0u) << files[0];
+    RadioImage backup;
+    ASSERT_FALSE(files::loadImageFile(files[0], backup));
+    for (int b = 0; b <= 787; ++b)
+        EXPECT_EQ(backup.block(b), old.block(b)) << b;
+    EXPECT_EQ(f.radio.image().block(300), image.block(300));
+}
+
+TEST(CliBackup, AFailedBackupWritesNothing) {
+    TempDir dir;
+    ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+    {
+        // No such folder: refused before the radio is woken.
+        CliFixture f;
+        EXPECT_EQ(
+            f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), false, dir.file("none")))),
+            1);
+        EXPECT_TRUE(f.has("nothing was written")) << f.err.str();
+        EXPECT_FALSE(f.radioTouched());
+    }
+    {
+        // The backup read stops answering.
+        std::filesystem::create_directory(dir.file("backups"));
+        CliFixture f({.silentAfterFrame = 50});
+        EXPECT_EQ(f.run(startWrite(f.setup(),
+                                   writeRequest(dir.file("in.dat"), false, dir.file("backups")))),
+                  1);
+        EXPECT_TRUE(f.has("COM1: the backup read failed; nothing was written")) << f.err.str();
+        EXPECT_FALSE(f.wroteAnything());
+        EXPECT_TRUE(std::filesystem::is_empty(dir.file("backups")));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include "cli/cli_args.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace tarvo::cli {
+
+namespace {
+
+using Apply = std::function<std::optional<std::string>(Options&, const std::string& value)>;
+
+// One option: its name, whether a value follows it, which command flag admits it and what it
+// does to the options (an error text when its value is refused).
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    unsigned flag;  // 0: every command takes it
+    Apply apply;
+};
+
+std::optional<std::string> applySlot(Options& o, const std::string& v) {
+    const bool digits = !v.empty() && v.size() <= 2 && std::all_of(v.begin(), v.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    const int slot = digits ? std::stoi(v) : 0;
+    if (slot < 1 || slot > 12) return "--slot takes a port slot from 1 to 12, not '" + v + "'";
+    o.radios.push_back({slot, {}});
+    return std::nullopt;
+}
+
+std::optional<std::string> applyDevice(Options& o, const std::string& v) {
+    if (v.empty()) return std::string("--device takes a device path, not an empty text");
+    o.radios.push_back({0, v});
+    return std::nullopt;
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table{
+        {"--lang", true, 0,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (parseLanguage(v, o.language)) return std::nullopt;
+             return "--lang takes zh or en, not '" + v + "'";
+         }},
+        {"--slot", true, kTakesRadio, applySlot},
+        {"--device", true, kTakesRadio, applyDevice},
+        {"--region", true, kTakesRegion,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (parseRegion(v, o.region)) return std::nullopt;
+             return "--region takes channels, options, fm, dtmf, 2tone, 5tone or adjust, not '" +
+                    v + "'";
+         }},
+        {"--json", false, kTakesJson,
+         [](Options& o, const std::string&) -> std::optional<std::string> {
+             o.json = true;
+             return std::nullopt;
+         }},
+        {"--verify", false, kTakesVerify,
+         [](Options& o, const std::string&) -> std::optional<std::string> {
+             o.verify = true;
+             return std::nullopt;
+         }},
+        {"--backup", true, kTakesBackup,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--backup takes a folder, not an empty text");
+             o.backupDir = v;
+             return std::nullopt;
+         }},
+    };
+    return table;
+}
+
+ParseOutcome usage(std::string error) {
+    ParseOutcome r;
+    r.kind = ParseOutcome::Kind::UsageError;
+    r.error = std::move(error);
+    return r;
+}
+
+// The radios named are each named once, all by slot or all by device.
+std::optional<std::string> checkRadios(const std::vector<RadioPort>& radios, int maxRadios,
+                                       const std::string& command) {
+    const bool slots = std::any_of(radios.begin(), radios.end(), [](auto& r) { return r.slot; });
+    const bool devices =
+        std::any_of(radios.begin(), radios.end(), [](auto& r) { return !r.device.empty(); });
+    if (slots && devices) {
+        return std::string(
+            "--slot and --device cannot be used together: name the radios either by slot or by "
+            "device");
+    }
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        for (std::size_t j = i + 1; j < radios.size(); ++j) {
+            if (radios[i] == radios[j]) return radios[i].name() + " is named twice";
+        }
+    }
+    if (static_cast<int>(radios.size()) > maxRadios) {
+        return command + " takes one radio (one --slot or --device)";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseOutcome parseCommandLine(const std::vector<std::string>& args,
+                              std::span<const CommandSpec> commands) {
+    Invocation inv;
+    std::vector<std::string> positional;
+    struct Given {
+        const OptionSpec* spec;
+        std::string value;
+    };
+    std::vector<Given> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            ParseOutcome r;
+            r.kind = ParseOutcome::Kind::Help;
+            return r;
+        }
+        if (a == "--version") {
+            ParseOutcome r;
+            r.kind = ParseOutcome::Kind::Version;
+            return r;
+        }
+        if (a.size() > 1 && a[0] == '-' && a != "-") {
+            // "--name=value" or "--name value".
+            const auto eq = a.find('=');
+            const std::string name = a.substr(0, eq);
+            const auto& table = optionTable();
+            const auto spec = std::find_if(table.begin(), table.end(),
+                                           [&](const OptionSpec& s) { return s.name == name; });
+            if (spec == table.end()) return usage("unknown option " + name);
+            std::string value;
+            if (spec->takesValue) {
+                if (eq != std::string::npos) {
+                    value = a.substr(eq + 1);
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    return usage(name + " needs a value");
+                }
+            } else if (eq != std::string::npos) {
+                return usage(name + " takes no value");
+            }
+            given.push_back({&*spec, value});
+            continue;
+        }
+        positional.push_back(a);
+    }
+    if (positional.empty()) return usage("no command given");
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) {
+        return c.name == positional[0];
+    });
+    if (command == commands.end()) return usage("unknown command " + positional[0]);
+    inv.command = positional[0];
+    inv.files.assign(positional.begin() + 1, positional.end());
+    if (inv.files.size() != command->files.size()) {
+        std::string wants;
+        for (auto f : command->files)
+            wants += " " + std::string(f);
+        return usage(inv.command + " takes" + (wants.empty() ? " no file name" : wants));
+    }
+    for (const Given& g : given) {
+        if (g.spec->flag != 0 && (command->options & g.spec->flag) == 0) {
+            return usage(inv.command + " does not take " + std::string(g.spec->name));
+        }
+        if (auto error = g.spec->apply(inv.options, g.value)) return usage(*error);
+    }
+    if (auto error = checkRadios(inv.options.radios, command->maxRadios, inv.command)) {
+        return usage(*error);
+    }
+    ParseOutcome r;
+    r.kind = ParseOutcome::Kind::Run;
+    r.invocation = std::move(inv);
+    return r;
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "cli/cli_common.h"
+#include "core/radio_image.h"
+
+namespace tarvo::cli {
+
+// What differs between two images, by name: each channel field as the channel grid shows it
+// ("Channel 5 RX Frequency: 145.00000 -> 146.00000"), each FM preset, and for the other
+// settings the region and how many of its bytes differ with the first of them. Empty when
+// the images are the same.
+std::string imageDifferences(const RadioImage& a, const RadioImage& b);
+
+int runDiff(const std::string& first, const std::string& second, const Options& options);
+
+}  // namespace tarvo::cli

@@ -1,0 +1,67 @@
+#include "cli/cli_save.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "files/image_file.h"
+
+namespace tarvo::cli {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> folderProblem(const fs::path& folder) {
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    std::error_code ec;
+    const auto status = fs::status(f, ec);
+    if (!fs::exists(status)) return "the folder " + f.string() + " does not exist";
+    if (!fs::is_directory(status)) return f.string() + " is not a folder";
+    if (::access(f.c_str(), W_OK | X_OK) != 0) {
+        return "the folder " + f.string() + " is not writable";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> saveTargetProblem(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (fs::is_directory(status)) return file.string() + " is a folder";
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return file.string() + " is not a regular file";
+    }
+    if (fs::exists(status) && ::access(file.c_str(), W_OK) != 0) {
+        return file.string() + " is not writable";
+    }
+    // Through a link the file lands beside its target.
+    fs::path real = file;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) real = fs::weakly_canonical(file, ec);
+    return folderProblem(real.parent_path());
+}
+
+std::string fileTimestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+std::optional<fs::path> saveToTemporaryFolder(const RadioImage& image, const std::string& what) {
+    std::error_code ec;
+    const fs::path folder = fs::temp_directory_path(ec);
+    if (ec) return std::nullopt;
+    const std::string base = "tarvo-" + what + "-" + fileTimestamp() + "-" +
+                             std::to_string(static_cast<long>(::getpid()));
+    for (int n = 0; n < 100; ++n) {
+        const fs::path candidate =
+            folder / (base + (n ? "-" + std::to_string(n) : std::string()) + ".dat");
+        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+        if (!files::saveImageFile(image, candidate)) return candidate;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarvo::cli
