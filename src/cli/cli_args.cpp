@@ -156,8 +156,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
     inv.files.assign(positional.begin() + 1, positional.end());
     if (inv.files.size() != command->files.size()) {
         std::string wants;
-        for (auto f : command->files)
-            wants += " " + std::string(f);
+        for (auto f : command->files) {
+            wants += ' ';
+            wants += f;
+        }
         return usage(inv.command + " takes" + (wants.empty() ? " no file name" : wants));
     }
     for (const Given& g : given) {
