@@ -339,22 +339,32 @@ void TwoToneWindow::Text_D_LostFocus() {
 }
 
 bool TwoToneWindow::eventFilter(QObject* watched, QEvent* event) {
-    using KeyPress = int (TwoToneWindow::*)(int);
-    using LostFocus = void (TwoToneWindow::*)();
-    constexpr KeyPress kKeyPress[] = {
-        &TwoToneWindow::Text_A_KeyPress, &TwoToneWindow::Text_B_KeyPress,
-        &TwoToneWindow::Text_C_KeyPress, &TwoToneWindow::Text_D_KeyPress};
-    constexpr LostFocus kLostFocus[] = {
-        &TwoToneWindow::Text_A_LostFocus, &TwoToneWindow::Text_B_LostFocus,
-        &TwoToneWindow::Text_C_LostFocus, &TwoToneWindow::Text_D_LostFocus};
+    // Box s is Text_A .. Text_D; each goes to its own handlers. (A switch, not a table of
+    // member pointers: the sanitizer's bounds check misreads an index into such a table.)
+    const auto keyPress = [this](std::size_t s, int ascii) {
+        switch (s) {
+            case 0: return Text_A_KeyPress(ascii);
+            case 1: return Text_B_KeyPress(ascii);
+            case 2: return Text_C_KeyPress(ascii);
+            default: return Text_D_KeyPress(ascii);
+        }
+    };
+    const auto lostFocus = [this](std::size_t s) {
+        switch (s) {
+            case 0: return Text_A_LostFocus();
+            case 1: return Text_B_LostFocus();
+            case 2: return Text_C_LostFocus();
+            default: return Text_D_LostFocus();
+        }
+    };
     for (std::size_t s = 0; s < toneBoxes_.size(); ++s) {
         if (watched != toneBoxes_[s]) continue;
         if (event->type() == QEvent::FocusOut) {
-            (this->*kLostFocus[s])();
+            lostFocus(s);
         } else if (event->type() == QEvent::KeyPress) {
             // Keys without a character (arrows, Delete) work as in any box.
             const int ascii = ui::keyAscii(static_cast<QKeyEvent*>(event));
-            if (ascii != 0 && ascii != 127 && (this->*kKeyPress[s])(ascii) == 0) return true;
+            if (ascii != 0 && ascii != 127 && keyPress(s, ascii) == 0) return true;
         }
     }
     return EditorFrame::eventFilter(watched, event);
