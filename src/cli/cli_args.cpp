@@ -12,7 +12,7 @@ using Apply = std::function<std::optional<std::string>(Options&, const std::stri
 
 // One option: its name, whether a value follows it, which command flag admits it and what it
 // does to the options (an error text when its value is refused).
-struct OptionSpec {
+struct OptionSyntax {
     std::string_view name;
     bool takesValue;
     unsigned flag;  // 0: every command takes it
@@ -35,8 +35,8 @@ std::optional<std::string> applyDevice(Options& o, const std::string& v) {
     return std::nullopt;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table{
+const std::vector<OptionSyntax>& optionTable() {
+    static const std::vector<OptionSyntax> table{
         {"--lang", true, 0,
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (parseLanguage(v, o.language)) return std::nullopt;
@@ -102,11 +102,11 @@ std::optional<std::string> checkRadios(const std::vector<RadioPort>& radios, int
 }  // namespace
 
 ParseOutcome parseCommandLine(const std::vector<std::string>& args,
-                              std::span<const CommandSpec> commands) {
+                              std::span<const CommandSyntax> commands) {
     Invocation inv;
     std::vector<std::string> positional;
     struct Given {
-        const OptionSpec* spec;
+        const OptionSyntax* option;
         std::string value;
     };
     std::vector<Given> given;
@@ -127,11 +127,11 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
             const auto eq = a.find('=');
             const std::string name = a.substr(0, eq);
             const auto& table = optionTable();
-            const auto spec = std::find_if(table.begin(), table.end(),
-                                           [&](const OptionSpec& s) { return s.name == name; });
-            if (spec == table.end()) return usage("unknown option " + name);
+            const auto option = std::find_if(table.begin(), table.end(),
+                                           [&](const OptionSyntax& s) { return s.name == name; });
+            if (option == table.end()) return usage("unknown option " + name);
             std::string value;
-            if (spec->takesValue) {
+            if (option->takesValue) {
                 if (eq != std::string::npos) {
                     value = a.substr(eq + 1);
                 } else if (i + 1 < args.size()) {
@@ -142,13 +142,13 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
             } else if (eq != std::string::npos) {
                 return usage(name + " takes no value");
             }
-            given.push_back({&*spec, value});
+            given.push_back({&*option, value});
             continue;
         }
         positional.push_back(a);
     }
     if (positional.empty()) return usage("no command given");
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) {
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CommandSyntax& c) {
         return c.name == positional[0];
     });
     if (command == commands.end()) return usage("unknown command " + positional[0]);
@@ -163,10 +163,10 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
         return usage(inv.command + " takes" + (wants.empty() ? " no file name" : wants));
     }
     for (const Given& g : given) {
-        if (g.spec->flag != 0 && (command->options & g.spec->flag) == 0) {
-            return usage(inv.command + " does not take " + std::string(g.spec->name));
+        if (g.option->flag != 0 && (command->options & g.option->flag) == 0) {
+            return usage(inv.command + " does not take " + std::string(g.option->name));
         }
-        if (auto error = g.spec->apply(inv.options, g.value)) return usage(*error);
+        if (auto error = g.option->apply(inv.options, g.value)) return usage(*error);
     }
     if (auto error = checkRadios(inv.options.radios, command->maxRadios, inv.command)) {
         return usage(*error);

@@ -20,7 +20,7 @@ enum OptionFlag : unsigned {
 
 // One command of the command line: its name, the file names it takes (in order, as the help
 // names them), the options it takes and how many radios at once.
-struct CommandSpec {
+struct CommandSyntax {
     std::string_view name;
     std::span<const std::string_view> files;
     unsigned options = 0;
@@ -45,6 +45,6 @@ struct ParseOutcome {
 // Parses the arguments after the program name against the commands. Options may stand
 // before or after the command and its files.
 ParseOutcome parseCommandLine(const std::vector<std::string>& args,
-                              std::span<const CommandSpec> commands);
+                              std::span<const CommandSyntax> commands);
 
 }  // namespace tarvo::cli

@@ -79,7 +79,7 @@ constexpr std::array<std::string_view, 2> kTwoFiles{"A.dat", "B.dat"};
 
 // Every command: what it takes, and what runs it.
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     int (*run)(int argc, char** argv, const Invocation& invocation);
 };
 
@@ -102,10 +102,10 @@ int main(int argc, char** argv) {
     // The channel CSV commands read their own command line.
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto code = runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
-    std::vector<CommandSpec> specs;
+    std::vector<CommandSyntax> syntaxes;
     for (const auto& c : kCommands)
-        specs.push_back(c.spec);
-    ParseOutcome parsed = parseCommandLine(args, specs);
+        syntaxes.push_back(c.syntax);
+    ParseOutcome parsed = parseCommandLine(args, syntaxes);
     switch (parsed.kind) {
         case ParseOutcome::Kind::Help:
             std::cout << kHelp;
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     Invocation& inv = parsed.invocation;
     inv.options.terminal = ::isatty(STDERR_FILENO) != 0;
     for (const auto& c : kCommands) {
-        if (c.spec.name == inv.command) return c.run(argc, argv, inv);
+        if (c.syntax.name == inv.command) return c.run(argc, argv, inv);
     }
     return kExitUsage;
 }

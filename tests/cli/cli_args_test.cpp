@@ -9,14 +9,14 @@ namespace tarvo::cli {
 namespace {
 
 constexpr std::array<std::string_view, 1> kFile{"FILE.dat"};
-const std::vector<CommandSpec> kSpecs{
+const std::vector<CommandSyntax> kCommands{
     {"show", kFile, 0, 0},
     {"identify", {}, kTakesRadio | kTakesJson, 1},
     {"write", kFile, kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup, 64},
 };
 
 ParseOutcome parse(std::vector<std::string> args) {
-    return parseCommandLine(args, kSpecs);
+    return parseCommandLine(args, kCommands);
 }
 
 TEST(CliArgs, UsageErrorsAreOneLineSayingWhat) {

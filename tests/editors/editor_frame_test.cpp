@@ -17,14 +17,14 @@
 namespace tarvo::editors {
 namespace {
 
-constexpr FrameSpec kSpec{"frm_test", {"测试", "Test"}, 2, 4};
+constexpr FrameSetup kSetup{"frm_test", {"测试", "Test"}, 2, 4};
 
 // The smallest editor: three buttons over the FM region's exchange; it counts its refreshes.
 class TestEditor : public EditorFrame {
 public:
     explicit TestEditor(const EditorContext& context)
         : EditorFrame(
-              context, kSpec,
+              context, kSetup,
               std::make_unique<link::RegionExchange>(context.state, context.link, fm::kPlan)) {
         addButtons({
             {"Command_read", {"读 取", "Read"}, [this] { exchange().read(); }},

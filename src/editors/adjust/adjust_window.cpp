@@ -27,7 +27,7 @@ namespace {
 
 // Width and height from the main window's (/ 2.1, / 2), centred in its client area; its Close
 // button closes the adjustment file dialogs.
-constexpr editors::FrameSpec kFrame{"frm_Adj_Txp",
+constexpr editors::FrameSetup kFrame{"frm_Adj_Txp",
                                     texts::kCaption,
                                     2.1,
                                     2.0,

@@ -14,7 +14,7 @@ namespace tarvo::channels {
 namespace {
 
 // Width and height from the main window's (/ 1.06, / 1.26), centred in its client area.
-constexpr editors::FrameSpec kFrame{"frm_chann", texts::kCaption, 1.06, 1.26};
+constexpr editors::FrameSetup kFrame{"frm_chann", texts::kCaption, 1.06, 1.26};
 
 }  // namespace
 

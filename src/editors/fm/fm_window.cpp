@@ -15,7 +15,7 @@ namespace tarvo::fm {
 namespace {
 
 // Width and height from the main window's (/ 1.45, / 1.8), centred in its client area.
-constexpr editors::FrameSpec kFrame{"frm_FM", texts::kCaption, 1.45, 1.8};
+constexpr editors::FrameSetup kFrame{"frm_FM", texts::kCaption, 1.45, 1.8};
 
 }  // namespace
 

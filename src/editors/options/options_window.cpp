@@ -29,7 +29,7 @@ namespace tarvo::options {
 namespace {
 
 // Width and height from the main window's (/ 1.48, / 1.16), centred in its client area.
-constexpr editors::FrameSpec kFrame{"frm_option", texts::kCaption, 1.48, 1.16};
+constexpr editors::FrameSetup kFrame{"frm_option", texts::kCaption, 1.48, 1.16};
 
 // The object names of a group's controls and labels, band A then band B.
 struct GroupNames {

@@ -28,7 +28,7 @@ namespace {
 using namespace dtmf;
 
 // Width and height from the main window's (/ 1.3, / 1.55), centred in its client area.
-constexpr editors::FrameSpec kFrame{"frm_dtmf", texts::kCaption, 1.3, 1.55};
+constexpr editors::FrameSetup kFrame{"frm_dtmf", texts::kCaption, 1.3, 1.55};
 
 constexpr int code(std::string_view name, int index = -1) {
     return controlIndex(kCodeBoxTable, name, index);

@@ -31,7 +31,7 @@ using ui::qs;
 namespace {
 
 // Width and height from the main window's (/ 1.3, / 1.25), centred in it.
-constexpr editors::FrameSpec kFrame{"frm_5tone", texts::kCaption, 1.3, 1.25};
+constexpr editors::FrameSetup kFrame{"frm_5tone", texts::kCaption, 1.3, 1.25};
 
 // The lists of the encode tab in the order of kSettingLists.
 constexpr std::array<const char*, kSettingLists.size()> kListNames = {

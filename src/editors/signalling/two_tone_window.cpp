@@ -26,7 +26,7 @@ namespace tarvo::signalling::twotone {
 namespace {
 
 // Width and height from the main window's (/ 1.2, / 1.25), centred in it.
-constexpr editors::FrameSpec kFrame{"frm_2tone", texts::kCaption, 1.2, 1.25};
+constexpr editors::FrameSetup kFrame{"frm_2tone", texts::kCaption, 1.2, 1.25};
 
 constexpr const char* kDurationNames[] = {"Combo_enc_ys1", "Combo_enc_ys2", "Combo_enc_ys3"};
 constexpr const char* kDurationLabelNames[] = {"Label_1st", "Label_2nd", "Label_gap"};

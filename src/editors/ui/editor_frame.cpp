@@ -20,15 +20,15 @@ constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 28;
 }  // namespace
 
-EditorFrame::EditorFrame(const EditorContext& context, const FrameSpec& spec,
+EditorFrame::EditorFrame(const EditorContext& context, const FrameSetup& setup,
                          std::unique_ptr<link::Transfer> transfer)
     : state_(context.state),
       fileDialogs_(context.fileDialogs),
       mainWindow_(context.mainWindow),
-      spec_(spec),
+      setup_(setup),
       transfer_(std::move(transfer)) {
-    setObjectName(QString::fromLatin1(spec.objectName));
-    setWindowTitle(ui::qs(spec.caption, state_.language));
+    setObjectName(QString::fromLatin1(setup.objectName));
+    setWindowTitle(ui::qs(setup.caption, state_.language));
     progress_ = new ui::TransferProgress(this, ui::TransferProgress::Arrangement::Beside);
     transfer_->changed = [this] {
         const link::TransferView& v = transfer_->view();
@@ -89,8 +89,8 @@ void EditorFrame::closeWindow() {
     } else {
         close();
     }
-    fileDialogs_.close(spec_.dialogs.first);
-    fileDialogs_.close(spec_.dialogs.second);
+    fileDialogs_.close(setup_.dialogs.first);
+    fileDialogs_.close(setup_.dialogs.second);
 }
 
 void EditorFrame::closeEvent(QCloseEvent* event) {
@@ -159,7 +159,7 @@ void EditorFrame::placeWindow() {
     placed_ = true;
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (frame == nullptr) frame = this;
-    const QSize size = ui::sizeFromMain(mainWindow_, spec_.widthDivisor, spec_.heightDivisor);
+    const QSize size = ui::sizeFromMain(mainWindow_, setup_.widthDivisor, setup_.heightDivisor);
     frame->setGeometry(ui::centredInMain(mainWindow_, size, frame->isWindow()));
 }
 

@@ -30,7 +30,7 @@ struct FrameButton {
 // What an editor's frame is: its object name and caption, its size as a fraction of the main
 // window's (width / widthDivisor, height / heightDivisor, centred in the main window), and the
 // file dialogs its Close button closes with it.
-struct FrameSpec {
+struct FrameSetup {
     const char* objectName;
     Bilingual caption;
     double widthDivisor = 1;
@@ -58,7 +58,7 @@ public:
     AppState& state() { return state_; }
 
 protected:
-    EditorFrame(const EditorContext& context, const FrameSpec& spec,
+    EditorFrame(const EditorContext& context, const FrameSetup& setup,
                 std::unique_ptr<link::Transfer> transfer);
 
     // Makes the buttons, in this order, captioned in the language of the moment.
@@ -103,7 +103,7 @@ private:
     std::vector<RadioImage::Block> watchedBlocks() const;
 
     QWidget* mainWindow_;
-    FrameSpec spec_;
+    FrameSetup setup_;
     std::unique_ptr<link::Transfer> transfer_;
     std::vector<QPushButton*> buttons_;
     ui::TransferProgress* progress_ = nullptr;
