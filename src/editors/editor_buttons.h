@@ -2,8 +2,8 @@
 
 #include "core/language.h"
 
-// The captions of the buttons that the options and signalling editors share (the channel and
-// FM editors space and name theirs differently).
+// The captions of the buttons that the options, signalling, FM and adjustment editors share
+// (the channel editor spaces its own differently).
 namespace tarvo::editors::buttons {
 
 inline constexpr Bilingual kRead{"读 取", "Read"};

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/prompt.h"
+#include "editors/editor_messages.h"
 
 // The channel editor's own texts: its caption and grid headers, its buttons, its messages and
 // the status texts of its exchange.
@@ -23,10 +24,7 @@ inline constexpr Bilingual kSave{"保 存", "Save"};
 inline constexpr Bilingual kOpen{"打 开", "Open"};
 inline constexpr Bilingual kClose{"关 闭", "Close"};
 
-inline constexpr BilingualMessage kRxOutOfRange{
-    PromptIcon::Warning,
-    titles::kPromptLower,
-    {"接收频率超出范围 ！", "Over the range of receive frequency ."}};
+using editors::messages::kRxOutOfRange;
 inline constexpr BilingualMessage kTxOutOfRange{
     PromptIcon::Warning,
     titles::kPromptLower,
@@ -35,10 +33,7 @@ inline constexpr BilingualMessage kRxFirst{
     PromptIcon::Warning,
     titles::kPromptLower,
     {"请先输入接收频率 ！", "Please input the receive frequency in advance."}};
-inline constexpr BilingualMessage kNameTooLong{
-    PromptIcon::Warning,
-    titles::kPromptUpper,
-    {"信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . "}};
+using editors::messages::kNameTooLong;
 
 // The status texts of the editor's own exchange.
 inline constexpr Bilingual kReadOk{"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
