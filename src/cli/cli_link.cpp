@@ -8,7 +8,6 @@
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
-#include "editors/factory_image.h"
 #include "files/image_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
@@ -199,9 +198,15 @@ protected:
         };
         x.start();
         if (!tr.busy() && !finished()) {
-            // Nothing started: the port could not be opened.
+            // Nothing started: the port could not be opened, or the transfer refused with its
+            // own message.
             setup_.progress.finish(false, {});
-            portFailed(tr.portError());
+            if (tr.portError().empty()) {
+                say(setup_.port + ": nothing was sent");
+                fail("refused");
+            } else {
+                portFailed(tr.portError());
+            }
         }
     }
 
@@ -249,17 +254,14 @@ public:
             fail("cannot save");
             return;
         }
-        if (request_.region == Region::Whole) {
-            state_.image = factoryImage();
-        } else if (fs::exists(request_.file)) {
+        const Region region = request_.region;
+        if (region == Region::Whole || !fs::exists(request_.file)) {
+            startRegionData(region, state_);
+        } else if (auto error = loadRegionFile(region, request_.file, state_)) {
             // A region read changes only its region of the file.
-            if (auto error = files::loadImageFile(request_.file, state_.image)) {
-                say(error->message(state_.language));
-                fail("bad file");
-                return;
-            }
-        } else {
-            state_.image = factoryImage();
+            say(error->message(state_.language));
+            fail("bad file");
+            return;
         }
         read_ = makeReader(state_, setup_.services, request_.region);
         run(read_, [this] { save(); });
@@ -273,15 +275,20 @@ private:
                             (f.stem().string() + "-" + serialForFileName(state_.status.serial) +
                              f.extension().string());
         }
-        auto error = files::saveImageFile(state_.image, request_.file);
+        const Region region = request_.region;
+        auto error = saveRegionFile(region, request_.file, state_);
         if (!error) {
-            setup_.streams.out << files::kImageSaved.pick(state_.language) << " "
+            setup_.streams.out << regionSavedText(region).pick(state_.language) << " "
                                << printable(request_.file.string()) << "\n";
             succeed();
             return;
         }
         say(error->message(state_.language));
-        if (auto where = saveToTemporaryFolder(state_.image, "read")) {
+        const auto saveHere = [this, region](const fs::path& file) {
+            return saveRegionFile(region, file, state_);
+        };
+        if (auto where = saveToTemporaryFolder("read", request_.file.extension().string(),
+                                               saveHere)) {
             say("The data read from the radio was saved to " + where->string() + " instead.");
         } else {
             say("The data read from the radio could not be saved anywhere.");
@@ -299,12 +306,21 @@ public:
         : StepJob(std::move(setup)),
           request_(std::move(request)),
           backupState_(state_.prompt()),
+          radioReadState_(state_.prompt()),
           verifyState_(state_.prompt()) {}
 
     void start() {
-        if (auto error = files::loadImageFile(request_.file, state_.image)) {
+        const Region region = request_.region;
+        startRegionData(region, state_);
+        if (auto error = loadRegionFile(region, request_.file, state_)) {
             say(error->message(state_.language));
             fail("bad file");
+            return;
+        }
+        if (const BilingualMessage* refusal = regionWriteRefusal(region, state_)) {
+            state_.show(*refusal);
+            say(setup_.port + ": nothing was written");
+            fail("refused");
             return;
         }
         if (!request_.backupDir.empty()) {
@@ -369,7 +385,21 @@ private:
             });
     }
 
+    // A write that sends back bytes of the radio's own reads them first.
     void write() {
+        if (!writeNeedsRadioRead(request_.region)) {
+            writeNow();
+            return;
+        }
+        prepare(radioReadState_);
+        radioRead_ = makeReader(radioReadState_, setup_.services, request_.region);
+        run(radioRead_, [this] {
+            takeRadioRead(request_.region, radioReadState_, state_);
+            writeNow();
+        });
+    }
+
+    void writeNow() {
         write_ = makeWriter(state_, setup_.services, request_.region);
         run(
             write_, [this] { request_.verify ? verify() : succeed(); },
@@ -393,28 +423,18 @@ private:
             });
     }
 
-    // Reads the whole radio back and compares every block written with what was sent.
+    // Reads the region back and compares everything written with what was sent.
     void verify() {
         prepare(verifyState_);
-        verifyRead_ = makeReader(verifyState_, setup_.services, Region::Whole);
+        verifyRead_ = makeReader(verifyState_, setup_.services, write_.readBack);
         run(verifyRead_, [this] {
-            const RadioImage& sent = write_.transfer->engine().writeSource();
-            for (const auto& [first, last] : write_.writtenBlocks) {
-                for (int b = first; b <= last; ++b) {
-                    const auto& want = sent.block(b);
-                    const auto& got = verifyState_.image.block(b);
-                    for (int i = 0; i < RadioImage::kBlockSize; ++i) {
-                        if (want[i] == got[i]) continue;
-                        char detail[160];
-                        std::snprintf(detail, sizeof detail,
-                                      ": verify failed at block %d, byte %d (address 0x%04X): "
-                                      "the radio holds 0x%02X, 0x%02X was written",
-                                      b, i, b * 16 + i, got[i], want[i]);
-                        say(setup_.port + detail);
-                        fail("verify failed (block " + std::to_string(b) + ")");
-                        return;
-                    }
-                }
+            if (const auto m = write_.firstMismatch(verifyState_)) {
+                char values[80];
+                std::snprintf(values, sizeof values,
+                              ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);
+                say(setup_.port + ": verify failed at " + m->where + values);
+                fail("verify failed (" + m->brief + ")");
+                return;
             }
             say(setup_.port + ": verified");
             succeed();
@@ -428,8 +448,10 @@ private:
 
     WriteRequest request_;
     AppState backupState_;
+    AppState radioReadState_;
     AppState verifyState_;
     RegionTransfer backupRead_;
+    RegionTransfer radioRead_;
     RegionTransfer write_;
     RegionTransfer verifyRead_;
 };

@@ -1,13 +1,25 @@
 #include "cli/cli_region.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
 #include "core/address_map.h"
 #include "core/five_tone.h"
+#include "editors/adjust/adjust_exchange.h"
+#include "editors/adjust/adjust_plan.h"
+#include "editors/adjust/adjust_texts.h"
+#include "editors/adjust/alignment_defaults.h"
+#include "editors/adjust/frequency_limits.h"
 #include "editors/channels/channel_exchange.h"
+#include "editors/factory_image.h"
 #include "editors/fm/fm_plan.h"
 #include "editors/options/options_plan.h"
 #include "editors/signalling/dtmf_plan.h"
 #include "editors/signalling/five_tone_plan.h"
 #include "editors/signalling/two_tone_plan.h"
+#include "files/adjust_file.h"
+#include "files/image_file.h"
 #include "link/region_exchange.h"
 #include "link/whole_radio.h"
 
@@ -42,6 +54,33 @@ RegionTransfer transferOf(std::unique_ptr<T> transfer, void (T::*button)()) {
     return t;
 }
 
+using BlockRanges = std::vector<std::pair<int, int>>;
+
+// A write of image blocks is read back by the whole-radio read and compared block by block
+// with the image as it was sent.
+void compareBlocks(RegionTransfer& t, BlockRanges written) {
+    link::Transfer* x = t.transfer.get();
+    t.readBack = Region::Whole;
+    t.firstMismatch = [x, written = std::move(written)](const AppState& back)
+        -> std::optional<Mismatch> {
+        const RadioImage& sent = x->engine().writeSource();
+        for (const auto& [first, last] : written) {
+            for (int b = first; b <= last; ++b) {
+                for (int i = 0; i < RadioImage::kBlockSize; ++i) {
+                    const std::uint8_t want = sent.get(b, i);
+                    const std::uint8_t got = back.image.get(b, i);
+                    if (want == got) continue;
+                    char where[64];
+                    std::snprintf(where, sizeof where, "block %d, byte %d (address 0x%04X)", b, i,
+                                  b * RadioImage::kBlockSize + i);
+                    return Mismatch{where, "block " + std::to_string(b), got, want};
+                }
+            }
+        }
+        return std::nullopt;
+    };
+}
+
 RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Region region,
                             bool write) {
     const link::RegionPlan& plan = *planOf(region);
@@ -57,15 +96,46 @@ RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Regio
         std::move(exchange), write ? &link::RegionExchange::write : &link::RegionExchange::read);
     t.writeFrames = plan.writeFrames;
     const int first = writeFrameBlock(plan.writeBase, 0);
-    t.writtenBlocks = {{first, first + plan.writeFrames - 1}};
+    compareBlocks(t, {{first, first + plan.writeFrames - 1}});
     return t;
 }
 
-}  // namespace
-
-bool regionAvailable(Region region) {
-    return region != Region::Adjust;
+// The adjustment region: the limits row of the working alignment table, read back by the
+// adjustment read and compared cell by cell with the frame the write sent.
+RegionTransfer adjustTransfer(AppState& state, link::LinkServices& services, bool write) {
+    auto exchange = std::make_unique<adjust::AdjustExchange>(state, services);
+    adjust::AdjustExchange* x = exchange.get();
+    RegionTransfer t = transferOf(std::unique_ptr<link::RegionExchange>(std::move(exchange)),
+                                  write ? &link::RegionExchange::write
+                                        : &link::RegionExchange::read);
+    t.writeFrames = adjust::kPlan.writeFrames;
+    t.readBack = Region::Adjust;
+    t.firstMismatch = [x](const AppState& back) -> std::optional<Mismatch> {
+        const RadioImage::Block& sent = x->sentFrame();
+        const AlignmentRow& row = back.workingAlignment[adjust::kLimitsRow];
+        for (int c = 0; c < RadioImage::kBlockSize; ++c) {
+            const std::uint8_t want = sent[static_cast<std::size_t>(c)];
+            const std::uint8_t got = row[static_cast<std::size_t>(c)];
+            if (want == got) continue;
+            char where[64];
+            std::snprintf(where, sizeof where, "limits row %d, column %d (address 0x%04X)",
+                          adjust::kLimitsRow, c,
+                          adjust::kPlan.writeBase.value() + c);
+            return Mismatch{where, "limits row", got, want};
+        }
+        return std::nullopt;
+    };
+    return t;
 }
+
+bool endsWith(const std::filesystem::path& file, const char* extension) {
+    std::string e = file.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e == extension;
+}
+
+}  // namespace
 
 RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region region) {
     switch (region) {
@@ -75,6 +145,8 @@ RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region 
         case Region::Channels:
             return transferOf(std::make_unique<channels::ChannelExchange>(state, services),
                               &channels::ChannelExchange::read);
+        case Region::Adjust:
+            return adjustTransfer(state, services, false);
         default:
             return planTransfer(state, services, region, false);
     }
@@ -87,20 +159,77 @@ RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region 
             t = transferOf(std::make_unique<link::WholeRadioWrite>(state, services),
                            &link::WholeRadioWrite::write);
             t.writeFrames = map::kWholeWriteLastBlock + 1;
-            t.writtenBlocks = {{0, map::kWholeWriteLastBlock}};
+            compareBlocks(t, {{0, map::kWholeWriteLastBlock}});
             return t;
         case Region::Channels:
             t = transferOf(std::make_unique<channels::ChannelExchange>(state, services),
                            &channels::ChannelExchange::write);
             // A record and a name for every channel.
             t.writeFrames = 2 * map::kChannelCount;
-            t.writtenBlocks = {
-                {map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
-                {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}};
+            compareBlocks(
+                t, {{map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
+                    {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}});
             return t;
+        case Region::Adjust:
+            return adjustTransfer(state, services, true);
         default:
             return planTransfer(state, services, region, true);
     }
+}
+
+bool keptInAdjustFile(Region region) {
+    return region == Region::Adjust;
+}
+
+std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file) {
+    const bool adj = endsWith(file, ".adj");
+    if (keptInAdjustFile(region) && !adj) {
+        return "--region adjust reads into and writes from an adjustment file (.adj), not '" +
+               file.string() + "'";
+    }
+    if (!keptInAdjustFile(region) && adj) {
+        return "'" + file.string() + "' is an adjustment file: it takes --region adjust";
+    }
+    return std::nullopt;
+}
+
+void startRegionData(Region region, AppState& state) {
+    if (keptInAdjustFile(region)) {
+        state.workingAlignment = adjust::factoryAlignmentTable();
+    } else {
+        state.image = factoryImage();
+    }
+}
+
+files::FileResult loadRegionFile(Region region, const std::filesystem::path& file,
+                                 AppState& state) {
+    return keptInAdjustFile(region) ? files::loadAdjustFile(file, state.workingAlignment)
+                                    : files::loadImageFile(file, state.image);
+}
+
+files::FileResult saveRegionFile(Region region, const std::filesystem::path& file,
+                                 const AppState& state) {
+    return keptInAdjustFile(region) ? files::saveAdjustFile(state.workingAlignment, file)
+                                    : files::saveImageFile(state.image, file);
+}
+
+const Bilingual& regionSavedText(Region region) {
+    return keptInAdjustFile(region) ? files::kAdjustSaved : files::kImageSaved;
+}
+
+const BilingualMessage* regionWriteRefusal(Region region, const AppState& state) {
+    if (keptInAdjustFile(region) && !adjust::limitsValid(state.workingAlignment)) {
+        return &adjust::texts::kLimitsInvalid;
+    }
+    return nullptr;
+}
+
+bool writeNeedsRadioRead(Region region) {
+    return keptInAdjustFile(region);
+}
+
+void takeRadioRead(Region region, const AppState& read, AppState& state) {
+    if (keptInAdjustFile(region)) state.radioCarriedCells = read.radioCarriedCells;
 }
 
 }  // namespace tarvo::cli

@@ -1,16 +1,30 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/cli_common.h"
 #include "core/app_state.h"
+#include "core/prompt.h"
+#include "files/file_error.h"
 #include "link/exchange_engine.h"
 #include "link/transfer.h"
 
 namespace tarvo::cli {
+
+// Where a read back differs from what a write sent.
+struct Mismatch {
+    std::string where;  // "block 12, byte 3 (address 0x00C3)"
+    std::string brief;  // "block 12": the fleet table's result column
+    std::uint8_t got = 0;
+    std::uint8_t want = 0;
+};
 
 // The exchange that reads or writes one region: the whole radio's, or the editor's own (the
 // very plan object its window runs).
@@ -18,13 +32,14 @@ struct RegionTransfer {
     std::unique_ptr<link::Transfer> transfer;
     // Starts the read or the write (refusals and port errors leave the transfer idle).
     std::function<void()> start;
-    // A write: how many frames it sends, and the image blocks they carry (first, last).
+    // A write: how many frames it sends.
     int writeFrames = 0;
-    std::vector<std::pair<int, int>> writtenBlocks;
+    // A write: the read that gets back what it sent, and the first place where that read
+    // (in the state it ran on) differs from what was sent.
+    Region readBack = Region::Whole;
+    std::function<std::optional<Mismatch>(const AppState& readBack)> firstMismatch;
 };
 
-// Whether the region has an exchange in this build.
-bool regionAvailable(Region region);
 RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region region);
 RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region region);
 
@@ -32,5 +47,32 @@ RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region 
 inline bool regionHasChannels(Region region) {
     return region == Region::Whole || region == Region::Channels;
 }
+
+// The file a region is kept in. Every region but one lives in an image file (".dat"); the
+// adjustment region is the frequency-limit row of the alignment table, kept in an adjustment
+// file (".adj") as the adjustment editor saves it.
+bool keptInAdjustFile(Region region);
+// Why `file` cannot hold the region (an image file given for the adjustment region, or an
+// adjustment file for any other), or nothing.
+std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file);
+// What the region's data is before anything is loaded or read: the factory image, or the
+// factory alignment table.
+void startRegionData(Region region, AppState& state);
+// Loads the region's file into the state's image or working alignment table (untouched on
+// failure), and saves it from there.
+files::FileResult loadRegionFile(Region region, const std::filesystem::path& file,
+                                 AppState& state);
+files::FileResult saveRegionFile(Region region, const std::filesystem::path& file,
+                                 const AppState& state);
+// The message of a completed save.
+const Bilingual& regionSavedText(Region region);
+// A refusal of writing the region as loaded, checked before the radio is woken (limits that
+// the radio must not get), or nothing.
+const BilingualMessage* regionWriteRefusal(Region region, const AppState& state);
+// Whether a write of the region must first read the radio in the same run (the adjustment
+// write sends back bytes of the radio's own that only a read gives).
+bool writeNeedsRadioRead(Region region);
+// Takes into `state` what such a read, run on `read`, gave the write.
+void takeRadioRead(Region region, const AppState& read, AppState& state);
 
 }  // namespace tarvo::cli

@@ -66,10 +66,11 @@ void usageError(const std::string& text) {
 
 int runLinkCommand(int argc, char** argv, const Invocation& inv) {
     const Options& options = inv.options;
-    if (!regionAvailable(options.region)) {
-        usageError(std::string("--region ") + regionName(options.region) +
-                   " is not available in this version");
-        return kExitUsage;
+    if (!inv.files.empty()) {
+        if (auto problem = regionFileProblem(options.region, inv.files.front())) {
+            usageError(*problem);
+            return kExitUsage;
+        }
     }
     link::prepareRuntimeFolder();
     QCoreApplication app(argc, argv);

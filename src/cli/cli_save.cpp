@@ -5,8 +5,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "files/image_file.h"
-
 namespace tarvo::cli {
 
 namespace fs = std::filesystem;
@@ -48,7 +46,9 @@ std::string fileTimestamp() {
     return buf;
 }
 
-std::optional<fs::path> saveToTemporaryFolder(const RadioImage& image, const std::string& what) {
+std::optional<fs::path> saveToTemporaryFolder(
+    const std::string& what, const std::string& extension,
+    const std::function<files::FileResult(const fs::path&)>& save) {
     std::error_code ec;
     const fs::path folder = fs::temp_directory_path(ec);
     if (ec) return std::nullopt;
@@ -56,9 +56,9 @@ std::optional<fs::path> saveToTemporaryFolder(const RadioImage& image, const std
                              std::to_string(static_cast<long>(::getpid()));
     for (int n = 0; n < 100; ++n) {
         const fs::path candidate =
-            folder / (base + (n ? "-" + std::to_string(n) : std::string()) + ".dat");
+            folder / (base + (n ? "-" + std::to_string(n) : std::string()) + extension);
         if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (!files::saveImageFile(image, candidate)) return candidate;
+        if (!save(candidate)) return candidate;
         return std::nullopt;
     }
     return std::nullopt;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "core/radio_image.h"
+#include "files/file_error.h"
 
 namespace tarvo::cli {
 
@@ -17,10 +18,11 @@ std::optional<std::string> saveTargetProblem(const std::filesystem::path& file);
 // "20261213-031500": local date and time for file names.
 std::string fileTimestamp();
 
-// Saves an image that could not be saved where it was meant to go into the temporary
-// folder, under a name that names `what` and the time; the path written, or nothing when
-// that failed too.
-std::optional<std::filesystem::path> saveToTemporaryFolder(const RadioImage& image,
-                                                           const std::string& what);
+// Saves data that could not be saved where it was meant to go into the temporary folder, by
+// `save`, under a new name that names `what` and the time and ends in `extension`; the path
+// written, or nothing when that failed too.
+std::optional<std::filesystem::path> saveToTemporaryFolder(
+    const std::string& what, const std::string& extension,
+    const std::function<files::FileResult(const std::filesystem::path&)>& save);
 
 }  // namespace tarvo::cli

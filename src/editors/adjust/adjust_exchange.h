@@ -18,6 +18,8 @@ public:
 
     // The 16 bytes a write of the limits sends now.
     static RadioImage::Block limitsFrame(const AppState& state);
+    // The 16 bytes the last write sent (or is sending).
+    const RadioImage::Block& sentFrame() const { return frame_; }
 
 private:
     bool takeLimits(const ReadFrameBuffer& answers);
