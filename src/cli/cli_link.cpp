@@ -59,15 +59,6 @@ void StreamPrompt::show(const PromptMessage& message) {
 
 namespace {
 
-link::ExchangeParams identifyParams() {
-    link::ExchangeParams p;
-    p.direction = link::Direction::Read;
-    p.identityOnly = true;
-    p.retries = 3;
-    p.timing = link::kPollTiming;
-    return p;
-}
-
 // The radio's identity as the status line shows it, a label and its value a line.
 void printStatus(const AppState& state, std::ostream& out) {
     const Language l = state.language;
@@ -162,7 +153,7 @@ protected:
                                                           : "no answer, retrying ..."));
             }
         };
-        if (e.start(identifyParams()) != link::ExchangeEngine::StartResult::Started) {
+        if (e.start(link::identityPollParams()) != link::ExchangeEngine::StartResult::Started) {
             portFailed(e.portError());
         }
     }

@@ -73,16 +73,6 @@ QStyle::StandardPixmap toolbarIcon(std::string_view key) {
     return QStyle::SP_DialogCloseButton;
 }
 
-link::ExchangeParams identityPollParams() {
-    link::ExchangeParams p;
-    p.direction = link::Direction::Read;
-    p.base = {0x00, 0x00};
-    p.identityOnly = true;
-    p.retries = 3;
-    p.timing = link::kPollTiming;
-    return p;
-}
-
 // The screen sizes below which start-up advises 1024 x 768, in twips.
 constexpr int kAdviseBelowHeightTwips = 11500;
 constexpr int kAdviseBelowWidthTwips = 15300;
@@ -350,7 +340,7 @@ bool MainWindow::tryPort() {
 void MainWindow::startIdentityPoll() {
     MSC_.cancel();
     attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::Running, {}};
-    if (MSC_.start(identityPollParams()) == link::ExchangeEngine::StartResult::PortError) {
+    if (MSC_.start(link::identityPollParams()) == link::ExchangeEngine::StartResult::PortError) {
         attempt_ = {state_.portNumber, ConnectionAttempt::Outcome::PortFailed, MSC_.portError()};
         state_.show(link::texts::kPortErrorMessage);
     }
