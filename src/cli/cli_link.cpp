@@ -8,7 +8,6 @@
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
-#include "files/image_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
 
@@ -354,21 +353,13 @@ private:
     // is written.
     void backup() {
         prepare(backupState_);
+        backupStem_ = request_.backupDir /
+                      (serialForFileName(state_.status.serial) + "-" + fileTimestamp());
         backupRead_ = makeReader(backupState_, setup_.services, Region::Whole);
         run(
             backupRead_,
             [this] {
-                const fs::path file =
-                    request_.backupDir /
-                    (serialForFileName(state_.status.serial) + "-" + fileTimestamp() + ".dat");
-                if (auto error = files::saveImageFile(backupState_.image, file)) {
-                    say(error->message(state_.language));
-                    say(setup_.port + ": the backup could not be saved; nothing was written");
-                    fail("backup failed");
-                    return;
-                }
-                say(setup_.port + ": backup saved to " + file.string());
-                write();
+                if (saveBackup(Region::Whole, backupState_)) write();
             },
             [this] {
                 say(setup_.port + ": the backup read failed; nothing was written");
@@ -376,15 +367,35 @@ private:
             });
     }
 
-    // A write that sends back bytes of the radio's own reads them first.
+    // Saves what a read gave into the backup file of the region's kind; false (the job has
+    // failed) when it cannot be saved.
+    bool saveBackup(Region region, const AppState& read) {
+        fs::path file = backupStem_;
+        file += keptInAdjustFile(region) ? ".adj" : ".dat";
+        if (auto error = saveRegionFile(region, file, read)) {
+            say(error->message(state_.language));
+            say(setup_.port + ": the backup could not be saved; nothing was written");
+            fail("backup failed");
+            return false;
+        }
+        say(setup_.port + ": backup saved to " + file.string());
+        return true;
+    }
+
+    // A write that sends back bytes of the radio's own reads them first; that read also
+    // backs up what the write replaces (the whole-memory backup does not hold it).
     void write() {
         if (!writeNeedsRadioRead(request_.region)) {
             writeNow();
             return;
         }
         prepare(radioReadState_);
+        startRegionData(request_.region, radioReadState_);
         radioRead_ = makeReader(radioReadState_, setup_.services, request_.region);
         run(radioRead_, [this] {
+            if (!request_.backupDir.empty() && !saveBackup(request_.region, radioReadState_)) {
+                return;
+            }
             takeRadioRead(request_.region, radioReadState_, state_);
             writeNow();
         });
@@ -438,6 +449,7 @@ private:
     }
 
     WriteRequest request_;
+    fs::path backupStem_;  // DIR/<serial>-<time>
     AppState backupState_;
     AppState radioReadState_;
     AppState verifyState_;

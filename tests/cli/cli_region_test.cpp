@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -219,6 +221,29 @@ TEST(CliRegion, AnAdjustWriteSendsTheFileLimitsWithTheRadiosOwnBytes) {
                   "holds 0x03, 0x04 was written"))
             << f.err.str();
     }
+}
+
+TEST(CliRegion, AnAdjustWriteBacksUpTheLimitsItReplaces) {
+    TempDir dir;
+    ASSERT_FALSE(files::saveAdjustFile(tableWithLimits(140, 170, 410, 470), dir.file("in.adj")));
+    std::filesystem::create_directory(dir.file("backups"));
+    AdjustFixture f;
+    const std::vector<int> old = f.radioBytes(kLimits, 16);
+    WriteRequest request{dir.file("in.adj"), Region::Adjust, false, dir.file("backups")};
+    EXPECT_EQ(f.run(startWrite(f.setup(), request)), 0) << f.err.str();
+    // The whole memory, and the limits beside it.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("backups")))
+        names.push_back(e.path().extension().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".adj", ".dat"}));
+    std::filesystem::path adj = dir.file("backups");
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("backups")))
+        if (e.path().extension() == ".adj") adj = e.path();
+    AlignmentTable backup{};
+    ASSERT_FALSE(files::loadAdjustFile(adj, backup));
+    EXPECT_EQ(rowCells(backup, kLimitsRow), old);
+    EXPECT_EQ(f.radioBytes(kLimits, 3), (std::vector<int>{1, 4, 0}));
 }
 
 TEST(CliRegion, AnAdjustWriteOfInvalidLimitsWakesNoRadio) {
