@@ -103,10 +103,9 @@ void addOptions(Fields& fields) {
         fields.add(group + english(texts::kBand), {{f, 0}}, [view](const RadioImage& image) {
             return entry(bandEntries(), view(image).band == Band::Vhf ? 0 : 1);
         });
-        fields.add(group + english(texts::kOffset), {{f, kOffsetFirstByte, kOffsetDigits}},
-                   [view](const RadioImage& image) {
-                       return entry(offsetEntries(), view(image).offset);
-                   });
+        fields.add(
+            group + english(texts::kOffset), {{f, kOffsetFirstByte, kOffsetDigits}},
+            [view](const RadioImage& image) { return entry(offsetEntries(), view(image).offset); });
         for (std::size_t t = 0; t < 2; ++t) {
             fields.add(group + english(t == 0 ? texts::kRxTone : texts::kTxTone),
                        {{s, kToneByte[t], 2}}, [view, t](const RadioImage& image) {
@@ -133,8 +132,7 @@ void addOptions(Fields& fields) {
                                                           {CodeField::PttBegin, texts::kPttBegin},
                                                           {CodeField::PttEnd, texts::kPttEnd}};
     for (const auto& [field, caption] : kCodes) {
-        fields.add(named(window, english(caption)),
-                   {{codeBlock(field), 0, RadioImage::kBlockSize}},
+        fields.add(named(window, english(caption)), {{codeBlock(field), 0, RadioImage::kBlockSize}},
                    [field](const RadioImage& image) { return showCode(image, field); });
     }
 }
@@ -179,8 +177,9 @@ void addFiveTone(Fields& fields) {
     };
     for (std::size_t i = 0; i < texts::kDelayLabels.size(); ++i)
         list(kSettingLists[i], texts::kDelayLabels[i]);
-    for (const auto& [caption, byte] : {std::pair{texts::kDecodeCall, settings_byte::kCallFrames},
-                                        std::pair{texts::kDecodeDisp, settings_byte::kDisplayFrames}}) {
+    for (const auto& [caption, byte] :
+         {std::pair{texts::kDecodeCall, settings_byte::kCallFrames},
+          std::pair{texts::kDecodeDisp, settings_byte::kDisplayFrames}}) {
         const bool call = byte == settings_byte::kCallFrames;
         for (int k = 0; k < kFrames; ++k) {
             fields.add(named(window, english(caption)) + " " +
@@ -210,7 +209,8 @@ void addDtmf(Fields& fields) {
     };
     const auto list = [&](const Bilingual& caption, std::string_view box) {
         const auto k = static_cast<std::size_t>(controlIndex(kListBoxTable, box));
-        fields.add(named(window, english(caption)), {{kListBoxTable[k].block, kListBoxTable[k].byte}},
+        fields.add(named(window, english(caption)),
+                   {{kListBoxTable[k].block, kListBoxTable[k].byte}},
                    [k](const RadioImage& image) { return showDtmf(image).lists[k].text; });
     };
     const auto check = [&](const std::string& name, std::string_view box, int index = -1) {
@@ -269,11 +269,12 @@ void addTwoTone(Fields& fields) {
     const auto encodeTitles = gridTitles(texts::kEncodeFormat.en);
     for (int n = 1; n <= kCodes; ++n) {
         for (std::size_t t = 0; t < kEncodeToneByte.size(); ++t) {
-            fields.add(named(window, english(texts::kFrameEncode)) + " " + number(n) + " " +
-                           encodeTitles.at(t + 1),
-                       {{encodeBlock(n), kEncodeToneByte[t], 2}}, [n, t](const RadioImage& image) {
-                           return encodeCellText(image.getWordLE(encodeBlock(n), kEncodeToneByte[t]));
-                       });
+            fields.add(
+                named(window, english(texts::kFrameEncode)) + " " + number(n) + " " +
+                    encodeTitles.at(t + 1),
+                {{encodeBlock(n), kEncodeToneByte[t], 2}}, [n, t](const RadioImage& image) {
+                    return encodeCellText(image.getWordLE(encodeBlock(n), kEncodeToneByte[t]));
+                });
         }
     }
     const Bilingual* durationLabels[kDurations] = {&texts::kLabel1st, &texts::kLabel2nd,
@@ -294,11 +295,11 @@ void addTwoTone(Fields& fields) {
             for (int b = 0; b < kEntryBytes; ++b) {
                 const std::string title =
                     decodeTitles.at(static_cast<std::size_t>(1 + kEntryBytes * k + b));
-                fields.add(decode + number(n) + " " + (b == 0 ? pair : pair + " " + title),
-                           {{decodeBlock(n), kEntryBytes * k + b}},
-                           [n, k, b](const RadioImage& image) {
-                               return entryCells(image, n, k, kEnglish)[static_cast<std::size_t>(b)];
-                           });
+                fields.add(
+                    decode + number(n) + " " + (b == 0 ? pair : pair + " " + title),
+                    {{decodeBlock(n), kEntryBytes * k + b}}, [n, k, b](const RadioImage& image) {
+                        return entryCells(image, n, k, kEnglish)[static_cast<std::size_t>(b)];
+                    });
             }
         }
     }

@@ -29,8 +29,8 @@ inline constexpr Bilingual kTxPower{"发射功率", "TX Power"};
 inline constexpr Bilingual kShiftDirection{"频差方向", "SFT_D"};
 inline constexpr Bilingual kStep{"步进频率", "Step Frequency"};
 // The captions of the eight lists of a group, in the order of VfoList.
-inline constexpr Bilingual kVfoListCaptions[] = {kSignalCode, kSpeakMute, kOptionalSignal,
-                                                 kScrambler,  kBandwidth, kTxPower,
+inline constexpr Bilingual kVfoListCaptions[] = {kSignalCode,     kSpeakMute, kOptionalSignal,
+                                                 kScrambler,      kBandwidth, kTxPower,
                                                  kShiftDirection, kStep};
 
 // The identity codes and the power-on message.

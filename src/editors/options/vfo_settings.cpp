@@ -184,13 +184,12 @@ VfoView groupView(const RadioImage& image, Group group) {
     view.offset = offsetPosition(image, group);
     const int block = settingsBlock(group);
     for (std::size_t t = 0; t < 2; ++t) {
-        view.tones[t] = tonePosition(image.get(block, kToneByte[t]),
-                                     image.get(block, kToneByte[t] + 1));
+        view.tones[t] =
+            tonePosition(image.get(block, kToneByte[t]), image.get(block, kToneByte[t] + 1));
     }
     for (int k = 0; k < kVfoLists; ++k) {
-        const int last = static_cast<int>(
-                             vfoListEntries(static_cast<VfoList>(k), Language::English).size()) -
-                         1;
+        const int last =
+            static_cast<int>(vfoListEntries(static_cast<VfoList>(k), Language::English).size()) - 1;
         view.lists[static_cast<std::size_t>(k)] =
             std::min<int>(image.get(block, kFirstListByte + k), last);
     }

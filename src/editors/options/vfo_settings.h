@@ -26,11 +26,11 @@ int frequencyBlock(Group group);
 int settingsBlock(Group group);
 
 // Where the fields sit in a group's blocks.
-inline constexpr int kFrequencyDigits = 8;   // frequency block, bytes 0..7
-inline constexpr int kOffsetFirstByte = 8;   // frequency block, bytes 8..13
+inline constexpr int kFrequencyDigits = 8;  // frequency block, bytes 0..7
+inline constexpr int kOffsetFirstByte = 8;  // frequency block, bytes 8..13
 inline constexpr int kOffsetDigits = 6;
-inline constexpr int kToneByte[] = {0, 2};   // settings block: receive, transmit tone words
-inline constexpr int kFirstListByte = 4;     // settings block: the eight lists, bytes 4..11
+inline constexpr int kToneByte[] = {0, 2};  // settings block: receive, transmit tone words
+inline constexpr int kFirstListByte = 4;    // settings block: the eight lists, bytes 4..11
 
 // The lists of bytes 4..11 of the settings block, in byte order.
 enum class VfoList {
