@@ -1,6 +1,5 @@
 #include "cli/cli_diff_fields.h"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -177,18 +176,18 @@ void addFiveTone(Fields& fields) {
     };
     for (std::size_t i = 0; i < texts::kDelayLabels.size(); ++i)
         list(kSettingLists[i], texts::kDelayLabels[i]);
-    for (const auto& [caption, byte] :
-         {std::pair{texts::kDecodeCall, settings_byte::kCallFrames},
-          std::pair{texts::kDecodeDisp, settings_byte::kDisplayFrames}}) {
-        const bool call = byte == settings_byte::kCallFrames;
+    for (const FrameBoxes boxes : {FrameBoxes::Call, FrameBoxes::Display}) {
+        const bool call = boxes == FrameBoxes::Call;
+        const Bilingual& caption = call ? texts::kDecodeCall : texts::kDecodeDisp;
+        const int byte = call ? settings_byte::kCallFrames : settings_byte::kDisplayFrames;
         for (int k = 0; k < kFrames; ++k) {
             fields.add(named(window, english(caption)) + " " +
                            english(texts::kFrameBoxes[static_cast<std::size_t>(k)]),
                        {{kSettingsBlock, byte, 1, static_cast<std::uint8_t>(1u << k)}},
                        [call, k](const RadioImage& image) {
                            const EncodeSettings shown = showSettings(image);
-                           const auto& boxes = call ? shown.callFrames : shown.displayFrames;
-                           return onOff(boxes[static_cast<std::size_t>(k)]);
+                           const auto& ticked = call ? shown.callFrames : shown.displayFrames;
+                           return onOff(ticked[static_cast<std::size_t>(k)]);
                        });
         }
     }
@@ -245,14 +244,16 @@ void addDtmf(Fields& fields) {
                [](const RadioImage& image) { return onOff(showDtmf(image).controlEnabled); });
     constexpr Bilingual kRightNames[kRights] = {texts::kInspection, texts::kMonitor, texts::kStun,
                                                 texts::kKill, texts::kRevive};
-    constexpr std::array<std::pair<Bilingual, std::pair<std::string_view, std::string_view>>, 2>
-        kIds = {{{texts::kMasterId, {"Text_MID", "Check_M"}},
-                 {texts::kViceId, {"Text_SID", "Check_S"}}}};
-    for (const auto& [caption, boxes] : kIds) {
-        const std::string id = named(window, english(caption));
-        code(id, boxes.first);
+    constexpr struct {
+        Bilingual caption;
+        std::string_view code;
+        std::string_view rights;
+    } kIds[] = {{texts::kMasterId, "Text_MID", "Check_M"}, {texts::kViceId, "Text_SID", "Check_S"}};
+    for (const auto& id : kIds) {
+        const std::string name = named(window, english(id.caption));
+        code(name, id.code);
         for (int n = 0; n < kRights; ++n)
-            check(id + " " + english(kRightNames[n]), boxes.second, n);
+            check(name + " " + english(kRightNames[n]), id.rights, n);
     }
     // Local state.
     check(named(window, english(texts::kRxDisable)), "Check_RX");
