@@ -1,6 +1,7 @@
 #include "cli/cli_diff.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <vector>
