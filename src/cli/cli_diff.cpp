@@ -1,41 +1,34 @@
 #include "cli/cli_diff.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <vector>
 
+#include "cli/cli_diff_fields.h"
 #include "core/address_map.h"
 #include "editors/channels/channel_record.h"
 #include "editors/channels/channel_texts.h"
 #include "editors/fm/fm_preset.h"
+#include "editors/grid_edit.h"
 #include "files/image_file.h"
 
 namespace tarvo::cli {
 
 namespace {
 
-// The channel grid's English column titles, from its header format text.
-std::vector<std::string> columnTitles() {
-    std::vector<std::string> titles;
-    const std::string format(channels::texts::kGridFormat.en);
-    std::size_t start = 0;
-    while (start <= format.size()) {
-        const std::size_t bar = std::min(format.find('|', start), format.size());
-        std::string t = format.substr(start, bar - start);
-        if (!t.empty() && t[0] == '^') t.erase(0, 1);
-        while (!t.empty() && t.front() == ' ')
-            t.erase(0, 1);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        titles.push_back(t);
-        start = bar + 1;
-    }
-    return titles;
+// A shown text: trailing blanks (a 5-tone frame's missing digits) are not written.
+std::string shown(const std::string& cell) {
+    const std::size_t end = cell.find_last_not_of(' ');
+    return end == std::string::npos ? "(blank)" : cell.substr(0, end + 1);
 }
 
-std::string shown(const std::string& cell) {
-    return cell.empty() ? "(blank)" : cell;
+// For each byte of the image, the bits a field named in the output shows.
+using Explained = std::vector<std::uint8_t>;
+
+std::size_t at(int block, int byte) {
+    return static_cast<std::size_t>(block * RadioImage::kBlockSize + byte);
 }
 
 // The settings regions other than the channels and FM presets, by name.
@@ -66,16 +59,17 @@ bool isNamed(int block) {
     return false;
 }
 
-// "<name>: n bytes differ, first at block b byte i (0x12 -> 0x34)".
+// "<name>: n bytes differ, first at block b byte i (0x12 -> 0x34)", counting the bytes with
+// a difference that no named field has shown.
 std::string byteSummary(const char* name, const RadioImage& a, const RadioImage& b,
-                        const std::vector<int>& blocks) {
+                        const std::vector<int>& blocks, const Explained& explained) {
     int count = 0;
     char first[96] = "";
     for (int block : blocks) {
         for (int i = 0; i < RadioImage::kBlockSize; ++i) {
             const auto x = a.get(block, i);
             const auto y = b.get(block, i);
-            if (x == y) continue;
+            if (((x ^ y) & ~explained[at(block, i)]) == 0) continue;
             if (count++ == 0) {
                 std::snprintf(first, sizeof first, "block %d byte %d (0x%02X -> 0x%02X)", block, i,
                               x, y);
@@ -92,7 +86,7 @@ std::string byteSummary(const char* name, const RadioImage& a, const RadioImage&
 std::string imageDifferences(const RadioImage& a, const RadioImage& b) {
     using namespace channels;
     std::string out;
-    const auto titles = columnTitles();
+    const auto titles = gridTitles(texts::kGridFormat.en);
     for (int c = 0; c < map::kChannelCount; ++c) {
         const bool emptyA = isEmptyChannel(a, c);
         const bool emptyB = isEmptyChannel(b, c);
@@ -117,17 +111,28 @@ std::string imageDifferences(const RadioImage& a, const RadioImage& b) {
         out += "FM preset " + std::to_string(p) + ": " + shown(x.frequency) + " " + shown(x.name) +
                " -> " + shown(y.frequency) + " " + shown(y.name) + "\n";
     }
+    Explained explained(RadioImage::kBytes, 0);
+    for (const NamedField& field : settingFields()) {
+        const std::string x = field.shown(a);
+        const std::string y = field.shown(b);
+        if (x == y) continue;
+        out += field.name + ": " + shown(x) + " -> " + shown(y) + "\n";
+        for (const FieldBytes& bytes : field.bytes) {
+            for (int i = bytes.first; i < bytes.first + bytes.count; ++i)
+                explained[at(bytes.block, i)] |= bytes.mask;
+        }
+    }
     for (const auto& r : kRegions) {
         std::vector<int> blocks;
         for (int block = r.first; block <= r.last; ++block)
             blocks.push_back(block);
-        out += byteSummary(r.name, a, b, blocks);
+        out += byteSummary(r.name, a, b, blocks, explained);
     }
     std::vector<int> rest;
     for (int block = 0; block < RadioImage::kBlocks; ++block) {
         if (!isNamed(block)) rest.push_back(block);
     }
-    out += byteSummary("Other data", a, b, rest);
+    out += byteSummary("Other data", a, b, rest, explained);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "editors/channels/channel_csv_texts.h"
 #include "editors/channels/channel_editing.h"
 #include "editors/channels/channel_texts.h"
+#include "editors/grid_edit.h"
 #include "files/csv_text.h"
 
 namespace tarvo::channels {
@@ -77,20 +78,6 @@ std::string megahertz(long long hz) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld.%06lld", hz / 1'000'000, hz % 1'000'000);
     return buf;
-}
-
-// The English titles of the grid's columns, from its format text: "^  Band  " is "Band".
-std::vector<std::string> gridTitles(std::string_view format) {
-    std::vector<std::string> titles;
-    std::size_t start = 0;
-    while (start <= format.size()) {
-        const std::size_t bar = std::min(format.find('|', start), format.size());
-        std::string_view part = format.substr(start, bar - start);
-        if (!part.empty() && part.front() == '^') part.remove_prefix(1);
-        titles.emplace_back(trimmed(part));
-        start = bar + 1;
-    }
-    return titles;
 }
 
 // --- the common interchange layout ----------------------------------------------------------

@@ -10,17 +10,7 @@ namespace tarvo::options {
 
 namespace {
 
-constexpr int kMessageBlock = 236;
-constexpr int kLineLength = 6;
 constexpr int kCodeLength = 16;
-
-int lineStart(MessageLine line) {
-    return line == MessageLine::Upper ? 0 : kLineLength;
-}
-
-int codeBlock(CodeField field) {
-    return 237 + static_cast<int>(field);
-}
 
 // The characters of a UTF-8 text: ASCII as itself, any other character as U+FFFD (which no
 // codec takes).

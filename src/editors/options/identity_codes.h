@@ -15,6 +15,15 @@ namespace tarvo::options {
 enum class MessageLine { Upper, Lower };
 enum class CodeField { Ani, PttBegin, PttEnd };
 
+inline constexpr int kMessageBlock = 236;
+inline constexpr int kLineLength = 6;
+constexpr int lineStart(MessageLine line) {
+    return line == MessageLine::Upper ? 0 : kLineLength;
+}
+constexpr int codeBlock(CodeField field) {
+    return 237 + static_cast<int>(field);
+}
+
 // --- power-on message ---------------------------------------------------------------------
 
 // The line's characters with the blanks around them removed; spaces between characters stay.

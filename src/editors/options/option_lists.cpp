@@ -108,15 +108,21 @@ std::vector<std::vector<std::string>> Opt_FillLists(Language language) {
     return lists;
 }
 
+int shownListPosition(const RadioImage& image, int setting) {
+    const ListSetting& s = kListSettingTable.at(static_cast<std::size_t>(setting));
+    return std::min<int>(image.get(optionBlock(s.offset), optionByte(s.offset)),
+                         entryCount(s.entries) - 1);
+}
+
 std::array<int, kListSettings> decodeListSettings(RadioImage& image) {
     std::array<int, kListSettings> shown{};
     for (std::size_t k = 0; k < kListSettingTable.size(); ++k) {
         const ListSetting& s = kListSettingTable[k];
-        const int last = entryCount(s.entries) - 1;
-        const int v = image.get(optionBlock(s.offset), optionByte(s.offset));
-        shown[k] = std::min(v, last);
-        if (v > last) image.set(optionBlock(s.offset), optionByte(s.offset),
-                                static_cast<std::uint8_t>(last));
+        shown[k] = shownListPosition(image, static_cast<int>(k));
+        if (image.get(optionBlock(s.offset), optionByte(s.offset)) != shown[k]) {
+            image.set(optionBlock(s.offset), optionByte(s.offset),
+                      static_cast<std::uint8_t>(shown[k]));
+        }
     }
     return shown;
 }

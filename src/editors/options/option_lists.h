@@ -98,6 +98,10 @@ int entryCount(Entries entries);
 // Opt_FillLists for the 27 settings: the entries of every list of the table, in its order.
 std::vector<std::vector<std::string>> Opt_FillLists(Language language);
 
+// The position list `setting` (its position in the table) shows, without writing: its byte,
+// or the last entry for a byte past it.
+int shownListPosition(const RadioImage& image, int setting);
+
 // Decoding the 27 settings, in the order of the table: the position each list shows. A byte
 // past the last entry shows the last entry, and that position is stored back (the only byte
 // this writes).

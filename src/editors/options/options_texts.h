@@ -28,6 +28,10 @@ inline constexpr Bilingual kBandwidth{"信道带宽", "W/N"};
 inline constexpr Bilingual kTxPower{"发射功率", "TX Power"};
 inline constexpr Bilingual kShiftDirection{"频差方向", "SFT_D"};
 inline constexpr Bilingual kStep{"步进频率", "Step Frequency"};
+// The captions of the eight lists of a group, in the order of VfoList.
+inline constexpr Bilingual kVfoListCaptions[] = {kSignalCode,     kSpeakMute, kOptionalSignal,
+                                                 kScrambler,      kBandwidth, kTxPower,
+                                                 kShiftDirection, kStep};
 
 // The identity codes and the power-on message.
 inline constexpr Bilingual kPowerOnMessage{"开机显示字符", "Power-On Message"};

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "core/address_map.h"
@@ -73,9 +74,7 @@ constexpr GroupNames kGroupNames[2] = {
       {"Combo_step_b", "Label_step_b"}}},
 };
 
-constexpr Bilingual kListCaptions[kVfoLists] = {
-    texts::kSignalCode, texts::kSpeakMute, texts::kOptionalSignal, texts::kScrambler,
-    texts::kBandwidth,  texts::kTxPower,   texts::kShiftDirection, texts::kStep};
+static_assert(std::size(texts::kVfoListCaptions) == kVfoLists);
 
 constexpr const char* kLineNames[2] = {"Text_PON_MSG_U", "Text_PON_MSG_D"};
 constexpr const char* kCodeNames[3] = {"Text_ANI", "Text_PttId_Begin", "Text_PttId_End"};
@@ -255,7 +254,7 @@ void OptionsWindow::buildControls() {
             c.lists[ku] = list(frame, n.lists[k][0], vfoModels[ku]);
             connect(c.lists[ku], &QComboBox::activated, this,
                     [this, g, vl](int index) { Combo_Vfo_Click(g, vl, index); });
-            place(label(frame, n.lists[k][1], kListCaptions[k]), c.lists[ku]);
+            place(label(frame, n.lists[k][1], texts::kVfoListCaptions[k]), c.lists[ku]);
         }
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);

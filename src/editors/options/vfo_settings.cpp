@@ -13,9 +13,6 @@ namespace tarvo::options {
 
 namespace {
 
-constexpr int kOffsetFirstByte = 8;
-constexpr int kToneByte[] = {0, 2};
-constexpr int kFirstListByte = 4;
 constexpr int kMaxOffsetPosition = kOffsetEntries - 1;
 
 std::size_t index(Group group) {
@@ -102,7 +99,7 @@ std::vector<std::string> bandEntries() {
 
 std::string frequencyText(const RadioImage& image, Group group) {
     std::string text;
-    for (int byte = 0; byte < 8; ++byte) {
+    for (int byte = 0; byte < kFrequencyDigits; ++byte) {
         if (byte == 3) text += '.';
         const int d = image.get(frequencyBlock(group), byte);
         if (d < 10) text += static_cast<char>('0' + d);
@@ -117,7 +114,7 @@ Band bandOf(const RadioImage& image, Group group) {
 int offsetPosition(const RadioImage& image, Group group) {
     // The bytes' decimal texts joined: up to 18 digits, so the number is taken wide.
     std::string digits;
-    for (int byte = kOffsetFirstByte; byte < kOffsetFirstByte + 6; ++byte)
+    for (int byte = kOffsetFirstByte; byte < kOffsetFirstByte + kOffsetDigits; ++byte)
         digits += std::to_string(image.get(frequencyBlock(group), byte));
     const unsigned long long khz = std::stoull(digits);
     unsigned long long q = khz / 50;
@@ -180,24 +177,33 @@ void VfoEditing::show(Group group, Band band) {
     pair(group) = bandPair(state_.bandLimits, band);
 }
 
-VfoView VfoEditing::decode(Group group) {
+VfoView groupView(const RadioImage& image, Group group) {
     VfoView view;
-    view.frequency = frequencyText(state_.image, group);
-    const Band band = bandOf(state_.image, group);
-    if (shownBand(group) != band) view.frequency = bandChange(group, band, view.frequency).text;
-    view.band = *shownBand(group);
-    view.range = rangeText(pair(group));
-    view.offset = offsetPosition(state_.image, group);
+    view.frequency = frequencyText(image, group);
+    view.band = bandOf(image, group);
+    view.offset = offsetPosition(image, group);
     const int block = settingsBlock(group);
     for (std::size_t t = 0; t < 2; ++t) {
-        view.tones[t] = tonePosition(state_.image.get(block, kToneByte[t]),
-                                     state_.image.get(block, kToneByte[t] + 1));
+        view.tones[t] =
+            tonePosition(image.get(block, kToneByte[t]), image.get(block, kToneByte[t] + 1));
     }
     for (int k = 0; k < kVfoLists; ++k) {
-        const int last = static_cast<int>(vfoListEntries(static_cast<VfoList>(k), Language::English).size()) - 1;
+        const int last =
+            static_cast<int>(vfoListEntries(static_cast<VfoList>(k), Language::English).size()) - 1;
         view.lists[static_cast<std::size_t>(k)] =
-            std::min<int>(state_.image.get(block, kFirstListByte + k), last);
+            std::min<int>(image.get(block, kFirstListByte + k), last);
     }
+    return view;
+}
+
+VfoView VfoEditing::decode(Group group) {
+    // A band change stores only the frequency digits; the rest of the view stands.
+    VfoView view = groupView(state_.image, group);
+    if (shownBand(group) != view.band) {
+        view.frequency = bandChange(group, view.band, view.frequency).text;
+    }
+    view.band = *shownBand(group);
+    view.range = rangeText(pair(group));
     return view;
 }
 
@@ -241,7 +247,7 @@ FieldResult VfoEditing::checkAndStore(Group group, std::string text, bool bandCh
     if (!form) return result;
     result.text = *form;
     const int block = frequencyBlock(group);
-    for (int byte = 0; byte < 8; ++byte) {
+    for (int byte = 0; byte < kFrequencyDigits; ++byte) {
         const char c = result.text[static_cast<std::size_t>(byte < 3 ? byte : byte + 1)];
         state_.image.set(block, byte, static_cast<std::uint8_t>(c - '0'));
     }
@@ -261,7 +267,7 @@ void VfoEditing::chooseOffset(Group group, int entry) {
     const int block = frequencyBlock(group);
     state_.image.set(block, kOffsetFirstByte, 0);
     int rest = khz;
-    for (int byte = kOffsetFirstByte + 5; byte > kOffsetFirstByte; --byte) {
+    for (int byte = kOffsetFirstByte + kOffsetDigits - 1; byte > kOffsetFirstByte; --byte) {
         state_.image.set(block, byte, static_cast<std::uint8_t>(rest % 10));
         rest /= 10;
     }

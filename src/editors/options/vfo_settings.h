@@ -25,6 +25,13 @@ inline constexpr std::array<Group, 2> kGroups = {Group::A, Group::B};
 int frequencyBlock(Group group);
 int settingsBlock(Group group);
 
+// Where the fields sit in a group's blocks.
+inline constexpr int kFrequencyDigits = 8;  // frequency block, bytes 0..7
+inline constexpr int kOffsetFirstByte = 8;  // frequency block, bytes 8..13
+inline constexpr int kOffsetDigits = 6;
+inline constexpr int kToneByte[] = {0, 2};  // settings block: receive, transmit tone words
+inline constexpr int kFirstListByte = 4;    // settings block: the eight lists, bytes 4..11
+
 // The lists of bytes 4..11 of the settings block, in byte order.
 enum class VfoList {
     SignalCode,
@@ -89,6 +96,10 @@ struct VfoView {
     std::array<int, kVfoLists> lists{};
     friend bool operator==(const VfoView&, const VfoView&) = default;
 };
+
+// What a group's bytes show, without writing and before any band change: the band of its
+// first digit; the range (which follows the band limits in force) is left empty.
+VfoView groupView(const RadioImage& image, Group group);
 
 // The text a frequency field is to hold after a check, and whether the focus goes back to it.
 struct FieldResult {

@@ -60,19 +60,30 @@ std::vector<std::string> settingEntries(SettingList list) {
     }
 }
 
-EncodeSettings loadSettings(AppState& state) {
+int settingByte(SettingList list) {
+    return fieldOf(list).byte;
+}
+
+EncodeSettings showSettings(const RadioImage& image) {
     EncodeSettings shown;
     for (std::size_t i = 0; i < kSettingLists.size(); ++i) {
         const ListField field = kListFields[i];
-        const int stored = state.image.get(kSettingsBlock, field.byte);
-        shown.lists[i] = std::min(stored, field.entries - 1);
+        shown.lists[i] = std::min<int>(image.get(kSettingsBlock, field.byte), field.entries - 1);
+    }
+    shown.callFrames = boxesOf(image, FrameBoxes::Call);
+    shown.displayFrames = boxesOf(image, FrameBoxes::Display);
+    return shown;
+}
+
+EncodeSettings loadSettings(AppState& state) {
+    const EncodeSettings shown = showSettings(state.image);
+    for (std::size_t i = 0; i < kSettingLists.size(); ++i) {
+        const ListField field = kListFields[i];
         // Selecting the entry stores it: an index beyond the list becomes the last one.
-        if (shown.lists[i] != stored) {
+        if (shown.lists[i] != state.image.get(kSettingsBlock, field.byte)) {
             state.image.set(kSettingsBlock, field.byte, static_cast<std::uint8_t>(shown.lists[i]));
         }
     }
-    shown.callFrames = boxesOf(state.image, FrameBoxes::Call);
-    shown.displayFrames = boxesOf(state.image, FrameBoxes::Display);
     return shown;
 }
 

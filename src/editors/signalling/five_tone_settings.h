@@ -21,6 +21,8 @@ enum class FrameBoxes { Call, Display };
 
 // The entries of a list, in order: a setting is stored as its entry position.
 std::vector<std::string> settingEntries(SettingList list);
+// The byte of block 607 a list is stored in.
+int settingByte(SettingList list);
 
 // What the settings controls show.
 struct EncodeSettings {
@@ -29,6 +31,10 @@ struct EncodeSettings {
     std::array<bool, 3> callFrames{};
     std::array<bool, 3> displayFrames{};
 };
+
+// What block 607 shows, without writing: a list byte beyond the list's last entry selects
+// the last entry.
+EncodeSettings showSettings(const RadioImage& image);
 
 // Decodes block 607. A list byte beyond the list's last entry selects the last entry, and
 // that selection is stored back; the check-box bytes are left as they are.

@@ -8,11 +8,11 @@ namespace tarvo::signalling::twotone {
 
 namespace {
 
-// The selected entry of a list whose index is stored at (block, byte); an index beyond the
-// last entry selects the last one, which is written back.
-int loadListIndex(RadioImage& image, int block, int byte, int last) {
-    if (image.get(block, byte) > last) image.set(block, byte, static_cast<std::uint8_t>(last));
-    return image.get(block, byte);
+// Selecting the entry a list shows stores it: an index beyond the last entry is written back
+// as the last one.
+int selectListIndex(RadioImage& image, int block, int byte, int shown) {
+    if (image.get(block, byte) != shown) image.set(block, byte, static_cast<std::uint8_t>(shown));
+    return shown;
 }
 
 std::size_t at(int i) {
@@ -47,8 +47,8 @@ FormView TwoToneEditing::load() {
     }
     FormView view;
     for (int d = 0; d < kDurations; ++d)
-        view.durations[at(d)] = loadListIndex(image, kDurationBlock, d, kDurationLastIndex);
-    view.resetTime = loadListIndex(image, kResetBlock, 0, kResetLastIndex);
+        view.durations[at(d)] = selectListIndex(image, kDurationBlock, d, durationIndex(image, d));
+    view.resetTime = selectListIndex(image, kResetBlock, 0, resetTimeIndex(image));
     view.toneFrame = loadTones();
     return view;
 }

@@ -1,5 +1,7 @@
 #include "editors/signalling/two_tone_region.h"
 
+#include <algorithm>
+
 #include "editors/signalling/two_tone_texts.h"
 
 namespace tarvo::signalling::twotone {
@@ -34,6 +36,14 @@ EntryCells entryCells(const RadioImage& image, int code, int entry, Language lan
     }
     if (alert <= kLastAlert) cells[2] = std::to_string(alert);
     return cells;
+}
+
+int durationIndex(const RadioImage& image, int which) {
+    return std::min<int>(image.get(kDurationBlock, which), kDurationLastIndex);
+}
+
+int resetTimeIndex(const RadioImage& image) {
+    return std::min<int>(image.get(kResetBlock, 0), kResetLastIndex);
 }
 
 std::array<std::string, kDurationLastIndex + 1> durationItems() {

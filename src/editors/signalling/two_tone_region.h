@@ -81,6 +81,11 @@ std::string toneText(std::uint16_t hz);
 using EntryCells = std::array<std::string, kEntryBytes>;
 EntryCells entryCells(const RadioImage& image, int code, int entry, Language language);
 
+// The entry a duration list (0..2: first tone, second tone, gap) and the reset-time list
+// select, without writing: the stored index, or the last entry for an index beyond it.
+int durationIndex(const RadioImage& image, int which);
+int resetTimeIndex(const RadioImage& image);
+
 // The list entries of the duration lists ("0", "10" .. "1000") and of the reset-time list
 // ("100", "200" .. "8000").
 std::array<std::string, kDurationLastIndex + 1> durationItems();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/radio_image.h"
+
+// The settings the options, 5-tone, DTMF and 2-tone editors show, one named field per control
+// (or grid cell), as the command line's diff names them.
+namespace tarvo::cli {
+
+// Bits `mask` of bytes first .. first + count - 1 of a block: the bytes a field shows.
+struct FieldBytes {
+    int block = 0;
+    int first = 0;
+    int count = 1;
+    std::uint8_t mask = 0xFF;
+};
+
+// One field: its name (the window's English labels, "Optional features Squelch Level"), the
+// bytes it shows, and the text its control shows for an image, decoded by the editor's own
+// rules (nothing is written).
+struct NamedField {
+    std::string name;
+    std::vector<FieldBytes> bytes;
+    std::function<std::string(const RadioImage&)> shown;
+};
+
+// Every field, window by window (options, 5-tone, DTMF, 2-tone), each window's fields in the
+// order the window shows them.
+std::vector<NamedField> settingFields();
+
+}  // namespace tarvo::cli
