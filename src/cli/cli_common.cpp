@@ -1,6 +1,8 @@
 #include "cli/cli_common.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 namespace tarvo::cli {
@@ -95,6 +97,13 @@ std::string printable(const std::string& text) {
         }
     }
     return out;
+}
+
+bool isAdjustFileName(const std::filesystem::path& file) {
+    std::string e = file.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e == ".adj";
 }
 
 }  // namespace tarvo::cli

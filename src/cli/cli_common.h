@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ bool parseLanguage(const std::string& text, Language& language);
 // "channels", "options", "fm", "dtmf", "2tone", "5tone", "adjust".
 bool parseRegion(const std::string& text, Region& region);
 const char* regionName(Region region);
+
+// Whether a file name is an adjustment file's (".adj", in any case); any other is taken for an
+// image file.
+bool isAdjustFileName(const std::filesystem::path& file);
 
 // A message line made safe for a terminal: control characters, a byte-order mark and bytes
 // that are not UTF-8 are shown escaped (\x1B, \uFEFF); other text, Chinese included, as is.

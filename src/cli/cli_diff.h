@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_common.h"
+#include "core/alignment_table.h"
 #include "core/radio_image.h"
 
 namespace tarvo::cli {
@@ -15,6 +16,13 @@ namespace tarvo::cli {
 // images are the same.
 std::string imageDifferences(const RadioImage& a, const RadioImage& b);
 
+// What differs between two adjustment files, by name: each value the adjustment editor's pages
+// show, under its page and labels as the window shows them ("发射功率（高） 130 - 179 MHZ
+// 134MHZ: 8 -> 9", "Limit frequency range (MHz) VHF From: 136 -> 140"); for the cells no page
+// shows, how many differ and the first. Empty when the tables are the same.
+std::string alignmentDifferences(const AlignmentTable& a, const AlignmentTable& b);
+
+// Two image files, or two adjustment files (".adj").
 int runDiff(const std::string& first, const std::string& second, const Options& options);
 
 }  // namespace tarvo::cli

@@ -1,7 +1,5 @@
 #include "cli/cli_region.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "core/address_map.h"
@@ -128,13 +126,6 @@ RegionTransfer adjustTransfer(AppState& state, link::LinkServices& services, boo
     return t;
 }
 
-bool endsWith(const std::filesystem::path& file, const char* extension) {
-    std::string e = file.extension().string();
-    std::transform(e.begin(), e.end(), e.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return e == extension;
-}
-
 }  // namespace
 
 RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region region) {
@@ -182,7 +173,7 @@ bool keptInAdjustFile(Region region) {
 }
 
 std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file) {
-    const bool adj = endsWith(file, ".adj");
+    const bool adj = isAdjustFileName(file);
     if (keptInAdjustFile(region) && !adj) {
         return "--region adjust reads into and writes from an adjustment file (.adj), not '" +
                file.string() + "'";

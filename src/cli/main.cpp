@@ -34,6 +34,7 @@ const char* const kHelp =
     "                     channel frequency against the start-up band limits\n"
     "                     (130-179 MHz and 400-520 MHz)\n"
     "  diff A.dat B.dat   list the channel fields, FM presets and settings that differ\n"
+    "                     (two .adj files: the alignment values and limits that differ)\n"
     "  identify           wake the radio and print its model, serial number, firmware\n"
     "                     version and band limits (--json: one JSON object, with the port)\n"
     "  read OUT.dat       read the whole radio (or one --region) into OUT.dat; the target is\n"

@@ -8,6 +8,8 @@
 #include "core/app_state.h"
 #include "core/freq_codec.h"
 #include "core/prompt.h"
+#include "editors/adjust/alignment_defaults.h"
+#include "editors/adjust/frequency_limits.h"
 #include "editors/factory_image.h"
 #include "editors/options/identity_codes.h"
 #include "editors/options/option_lists.h"
@@ -118,6 +120,62 @@ TEST(CliDiff, SettingsAreNamedAsTheirEditorShowsThem) {
         c.change(state);
         EXPECT_EQ(imageDifferences(factory, state.image), c.expected) << c.what;
     }
+}
+
+// Adjustment files: each value under its page and labels as the adjustment editor shows it;
+// cells no page shows (or shows alike) by count.
+TEST(CliDiff, AdjustmentValuesAreNamedByPageAndLabel) {
+    struct Case {
+        const char* what;
+        std::function<void(AlignmentTable&)> change;
+        std::string expected;
+    };
+    const auto set = [](int row, int column, int value) {
+        return [row, column, value](AlignmentTable& t) {
+            t[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                static_cast<std::uint8_t>(value);
+        };
+    };
+    const AlignmentTable factory = adjust::factoryAlignmentTable();
+    const auto was = [&factory](int row, int column) {
+        return std::to_string(
+            factory[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    };
+    const Case cases[] = {
+        {"high power, VHF point 1", set(0, 1, 14),
+         "发射功率（高） 130 - 179 MHZ 134MHZ: " + was(0, 1) + " -> 14\n"},
+        {"low power, UHF point 2", set(3, 2, 3),
+         "发射功率（低） 400  -  480 MHZ 412MHZ: " + was(3, 2) + " -> 3\n"},
+        {"squelch opening, VHF level 2", set(4, 2, 55),
+         "静噪等级 130 - 179 MHZ 级别 2 打开值: " + was(4, 2) + " -> 55\n"},
+        {"squelch compensation, UHF point 5", set(7, 5, 9),
+         "静噪等级 400 - 520 MHZ 频点 430 补偿值: " + was(7, 5) + " -> 9\n"},
+        {"a deviation list", set(8, 0, 100), "调制、音量 话音调制度: " + was(8, 0) + " -> 100\n"},
+        {"a frequency limit",
+         [](AlignmentTable& t) { adjust::storeLimit(t, 0, adjust::Edge::Lower, 140); },
+         "Limit frequency range (MHz) VHF From: 130 -> 140\n"},
+        {"the radio's own bytes of the limits row", set(9, 13, 7),
+         "Other cells: 1 cell differs, first at row 9 column 13 (" + was(9, 13) + " -> 7)\n"},
+        {"rows no page shows",
+         [](AlignmentTable& t) {
+             t[12][0] = 1;
+             t[15][15] = 2;
+         },
+         "Other cells: 2 cells differ, first at row 12 column 0 (0 -> 1)\n"},
+    };
+    EXPECT_EQ(alignmentDifferences(factory, factory), "");
+    for (const Case& c : cases) {
+        AlignmentTable changed = factory;
+        c.change(changed);
+        EXPECT_EQ(alignmentDifferences(factory, changed), c.expected) << c.what;
+    }
+    // A list cell past its last entry shows the last entry either way.
+    AlignmentTable a = factory;
+    AlignmentTable b = factory;
+    a[8][3] = 20;
+    b[8][3] = 30;
+    EXPECT_EQ(alignmentDifferences(a, b),
+              "Other cells: 1 cell differs, first at row 8 column 3 (20 -> 30)\n");
 }
 
 }  // namespace
