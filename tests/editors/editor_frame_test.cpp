@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/fm/fm_plan.h"
 #include "editors/ui/editor_frame.h"
 #include "link/region_exchange.h"
@@ -44,13 +44,8 @@ protected:
     void layoutContent(const QRect&) override {}
 };
 
-struct Host : tarvo::test::EditorHost<TestEditor> {
-    link::VirtualRadio radio;
-    Host() {
-        state.portNumber = 1;
-        link::connectToLine(radio, line, 1);
-        open(RadioImage(), {1000, 800});
-    }
+struct Host : tarvo::test::RadioEditorHost<TestEditor> {
+    Host() { open(RadioImage(), {1000, 800}); }
     QPushButton* button(const char* name) const {
         return tarvo::test::child<QPushButton>(window, name);
     }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/adjust/adjust_window.h"
 #include "editors/adjust/alignment_defaults.h"
 #include "editors/ui/editor_catalogue.h"
@@ -31,29 +31,21 @@ using Kind = link::VirtualRadio::Event::Kind;
 
 // The adjustment editor with the factory tables in a main window of 1450 x 900, with a virtual
 // radio on COM1 (limits 136-174 / 400-480).
-struct AdjustEditor : tarvo::test::EditorHost<AdjustWindow> {
-    link::VirtualRadio radio;
-
+struct AdjustEditor : tarvo::test::RadioEditorHost<AdjustWindow> {
     explicit AdjustEditor(Language language = Language::Chinese) {
         state.language = language;
-        state.portNumber = 1;
         state.factoryAlignment = factoryAlignmentTable();
         copyFactoryToWorking(state.factoryAlignment, state.workingAlignment);
-        link::connectToLine(radio, line, 1);
         open(RadioImage(), {1450, 900});
         QApplication::setActiveWindow(&main);
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        return tarvo::test::child<T>(window, name);
-    }
+    using RadioEditorHost::child;
     template <class T>
     T* child(const char* name, int index) const {
         return child<T>(ui::arrayName(name, index).toLatin1().constData());
     }
     QLineEdit* box(const char* name, int index) const { return child<QLineEdit>(name, index); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     void tab(int index) const { child<QTabBar>("TabStrip1")->setCurrentIndex(index); }
     // Types into a box that has the focus, as the user does.
     void type(QLineEdit* edit, const char* text) const {

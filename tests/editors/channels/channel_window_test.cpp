@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "channel_window_fixture.h"
+#include "editors/channels/channel_window.h"
+#include "radio_editor_host.h"
 #include "editors/channels/channel_window.h"
 #include "editors/factory_image.h"
 #include "link/virtual_radio.h"
@@ -26,30 +27,20 @@ namespace {
 using files::FileDialogKind;
 
 // The channel editor over the factory image, with a virtual radio on COM1.
-struct EditorWindow : test::ChannelEditorHost {
-    link::VirtualRadio radio;
+struct EditorWindow : tarvo::test::RadioEditorHost<ChannelEditorWindow> {
     int faults = 0;
     Signal<>::Connection faultConnection = state.linkFault.connect([this] { ++faults; });
 
     explicit EditorWindow(Language language = Language::Chinese, link::RadioFaults radioFaults = {})
-        : radio({}, radioFaults) {
+        : RadioEditorHost(radioFaults) {
         state.language = language;
-        state.portNumber = 1;
         state.bandLimits = {136, 174, 400, 480};
-        link::connectToLine(radio, line, 1);
         open(factoryImage(), {1060, 756});
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     QTableWidget* grid() const { return child<QTableWidget>("MSF_Chann"); }
     QLineEdit* textBox() const { return child<QLineEdit>("Text_Edit"); }
     QComboBox* list() const { return child<QComboBox>("Combo_edit"); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     QString cell(int row, int column) const { return ui::cellText(grid(), row, column); }
     // The cell's rectangle in the window's coordinates.
     QRect cellRect(int row, int column) const {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/factory_image.h"
 #include "editors/fm/fm_preset.h"
 #include "editors/fm/fm_window.h"
@@ -32,34 +32,18 @@ using Kind = link::VirtualRadio::Event::Kind;
 
 // The FM editor over the factory image with preset 3 unprogrammed (0xFF), in a main window of
 // 1450 x 900, with a virtual radio on COM1.
-struct FmEditor : tarvo::test::EditorHost<FmWindow> {
-    link::VirtualRadio radio;
-    std::vector<std::string> labels;
-
+struct FmEditor : tarvo::test::RadioEditorHost<FmWindow> {
     explicit FmEditor(Language language = Language::Chinese, link::RadioFaults faults = {})
-        : radio({}, faults) {
+        : RadioEditorHost(faults) {
         state.language = language;
-        state.portNumber = 1;
-        link::connectToLine(radio, line, 1);
         RadioImage image = factoryImage();
         image.fillBlock(presetBlock(3), 0xFF);
         open(image, {1450, 900});
-        // Every status text the window shows, in order.
-        auto render = window->exchange().changed;
-        window->exchange().changed = [this, render] {
-            render();
-            const std::string& label = window->exchange().view().label;
-            if (labels.empty() || labels.back() != label) labels.push_back(label);
-        };
+        recordLabels();
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        return tarvo::test::child<T>(window, name);
-    }
     QTableWidget* grid() const { return child<QTableWidget>("MSF_Chann"); }
     QLineEdit* textBox() const { return child<QLineEdit>("Text_Edit"); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     QString cell(int row, int column) const { return ui::cellText(grid(), row, column); }
     void click(int row, int column) const { tarvo::test::clickCell(grid(), row, column); }
     void type(int row, int column, const char* text) const {

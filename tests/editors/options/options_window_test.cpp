@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/factory_image.h"
 #include "editors/options/options_window.h"
 #include "editors/ui/editor_catalogue.h"
@@ -33,34 +33,19 @@ using Kind = link::VirtualRadio::Event::Kind;
 
 // The options editor over `image` (the factory image unless given), with the start-up limits,
 // in a main window of 1480 x 1160, with a virtual radio on COM1.
-struct OptionsEditor : tarvo::test::EditorHost<OptionsWindow> {
-    link::VirtualRadio radio;
-    std::vector<std::string> labels;
-
+struct OptionsEditor : tarvo::test::RadioEditorHost<OptionsWindow> {
     explicit OptionsEditor(Language language = Language::Chinese, link::RadioFaults faults = {},
                            const RadioImage& image = factoryImage())
-        : radio({}, faults) {
+        : RadioEditorHost(faults) {
         state.language = language;
-        state.portNumber = 1;
         applyStartupState(state);
-        link::connectToLine(radio, line, 1);
         open(image, {1480, 1160});
-        auto render = window->exchange().changed;
-        window->exchange().changed = [this, render] {
-            render();
-            const std::string& label = window->exchange().view().label;
-            if (labels.empty() || labels.back() != label) labels.push_back(label);
-        };
+        recordLabels();
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        return tarvo::test::child<T>(window, name);
-    }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
     QLineEdit* text(const char* name) const { return child<QLineEdit>(name); }
     QString shown(const char* name) const { return list(name)->currentText(); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     // The user chooses entry `index` of a list.
     void choose(const char* name, int index) const {
         QComboBox* l = list(name);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "dtmf_blocks.h"
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/factory_image.h"
 #include "editors/signalling/dtmf_window.h"
 #include "link/virtual_radio.h"
@@ -29,15 +29,11 @@ using dtmf::blockOf;
 using Kind = link::VirtualRadio::Event::Kind;
 
 // The DTMF editor over the factory image (or `image`), with a virtual radio on COM1.
-struct DtmfEditor : tarvo::test::EditorHost<DtmfWindow> {
-    link::VirtualRadio radio;
-
+struct DtmfEditor : tarvo::test::RadioEditorHost<DtmfWindow> {
     explicit DtmfEditor(Language language = Language::Chinese, link::RadioFaults faults = {},
                         const RadioImage& image = factoryImage())
-        : radio({}, faults) {
+        : RadioEditorHost(faults) {
         state.language = language;
-        state.portNumber = 1;
-        link::connectToLine(radio, line, 1);
         open(image, {1300, 775});
     }
 
@@ -50,7 +46,6 @@ struct DtmfEditor : tarvo::test::EditorHost<DtmfWindow> {
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
     QCheckBox* check(const char* name) const { return child<QCheckBox>(name); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     // A choice from the drop-down of a list.
     void choose(const char* name, int index) const {
         QComboBox* l = list(name);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/five_tone.h"
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/factory_image.h"
 #include "editors/signalling/five_tone_window.h"
 #include "editors/ui/editor_catalogue.h"
@@ -34,27 +34,18 @@ using Block = RadioImage::Block;
 constexpr std::uint8_t X = 0xFF;
 
 // The 5-tone editor over the factory image (or `image`), with a virtual radio on COM1.
-struct Editor : test::EditorHost<FiveToneWindow> {
-    link::VirtualRadio radio;
-
+struct Editor : test::RadioEditorHost<FiveToneWindow> {
     explicit Editor(Language language = Language::Chinese, const RadioImage& image = factoryImage(),
                     link::RadioFaults faults = {})
-        : radio({}, faults) {
+        : RadioEditorHost(faults) {
         state.language = language;
-        state.portNumber = 1;
-        link::connectToLine(radio, line, 1);
         open(image, {1300, 750});
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        return test::child<T>(window, name);
-    }
     QTableWidget* encodeGrid() const { return child<QTableWidget>("MSF_Encode"); }
     QTableWidget* standardsGrid() const { return child<QTableWidget>("MSF_Chann"); }
     QLineEdit* textBox() const { return child<QLineEdit>("Text_Encode"); }
     QComboBox* list(const char* name) const { return child<QComboBox>(name); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     void tab(int index) const {
         QTabBar* tabs = child<QTabBar>("TabStrip1");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_host.h"
+#include "radio_editor_host.h"
 #include "editors/factory_image.h"
 #include "editors/signalling/two_tone_defaults.h"
 #include "editors/signalling/two_tone_window.h"
@@ -32,28 +32,19 @@ using Kind = link::VirtualRadio::Event::Kind;
 
 // The 2-tone editor over the factory image in a main window of 1200 x 750, with a virtual
 // radio on COM1.
-struct Window : tarvo::test::EditorHost<TwoToneWindow> {
-    link::VirtualRadio radio;
-
+struct Window : tarvo::test::RadioEditorHost<TwoToneWindow> {
     explicit Window(Language language = Language::Chinese, RadioImage image = factoryImage()) {
         state.language = language;
-        state.portNumber = 1;
-        link::connectToLine(radio, line, 1);
         open(image, {1200, 750});
         QApplication::setActiveWindow(&main);
     }
 
-    template <class T>
-    T* child(const char* name) const {
-        return tarvo::test::child<T>(window, name);
-    }
     QTableWidget* encode() const { return child<QTableWidget>("MSF_Encode"); }
     QTableWidget* decode() const { return child<QTableWidget>("MSF_Decode"); }
     QLineEdit* box() const { return child<QLineEdit>("Text_Encode"); }
     QComboBox* list() const { return child<QComboBox>("Combo_Decode"); }
     QLineEdit* tone(const char* name) const { return child<QLineEdit>(name); }
     QString toneCaption() const { return child<QGroupBox>("Frame_Dec_xx")->title(); }
-    void press(const char* button) const { child<QPushButton>(button)->click(); }
     void tab(int index) const { child<QTabBar>("TabStrip1")->setCurrentIndex(index); }
 
     static void click(QTableWidget* grid, int row, int column) {
