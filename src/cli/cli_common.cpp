@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "files/file_name_rules.h"
+
 namespace tarvo::cli {
 
 namespace {
@@ -103,7 +105,7 @@ bool isAdjustFileName(const std::filesystem::path& file) {
     std::string e = file.extension().string();
     std::transform(e.begin(), e.end(), e.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return e == ".adj";
+    return e == files::kAdjustSuffix;
 }
 
 }  // namespace tarvo::cli

@@ -371,7 +371,7 @@ private:
     // failed) when it cannot be saved.
     bool saveBackup(Region region, const AppState& read) {
         fs::path file = backupStem_;
-        file += keptInAdjustFile(region) ? ".adj" : ".dat";
+        file += regionFileSuffix(region);
         if (auto error = saveRegionFile(region, file, read)) {
             say(error->message(state_.language));
             say(setup_.port + ": the backup could not be saved; nothing was written");

@@ -17,6 +17,7 @@
 #include "editors/signalling/five_tone_plan.h"
 #include "editors/signalling/two_tone_plan.h"
 #include "files/adjust_file.h"
+#include "files/file_name_rules.h"
 #include "files/image_file.h"
 #include "link/region_exchange.h"
 #include "link/whole_radio.h"
@@ -170,6 +171,10 @@ RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region 
 
 bool keptInAdjustFile(Region region) {
     return region == Region::Adjust;
+}
+
+std::string_view regionFileSuffix(Region region) {
+    return keptInAdjustFile(region) ? files::kAdjustSuffix : files::kImageSuffix;
 }
 
 std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,8 @@ inline bool regionHasChannels(Region region) {
 // adjustment region is the frequency-limit row of the alignment table, kept in an adjustment
 // file (".adj") as the adjustment editor saves it.
 bool keptInAdjustFile(Region region);
+// The suffix of the file the region is kept in.
+std::string_view regionFileSuffix(Region region);
 // Why `file` cannot hold the region (an image file given for the adjustment region, or an
 // adjustment file for any other), or nothing.
 std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file);

@@ -19,19 +19,19 @@ constexpr Bilingual kKeepSuffix{"建议不要修改系统默认的文件后缀�
 
 // In the order of FileDialogKind.
 constexpr std::array<NameTexts, 4> kTexts{{
-    {".dat",
+    {kImageSuffix,
      ".DAT",
      {"打开文件名无效 ", "Open the file name is nullity "},
      {"无效的文件后缀名！", "Nullity file suffix name."}},
-    {".dat",
+    {kImageSuffix,
      ".DAT",
      {"保存文件所需要的文件名无效 ", "Store the file name is nullity. "},
      kKeepSuffix},
-    {".adj",
+    {kAdjustSuffix,
      ".ADJ",
      {"打开信道参数文件名无效 ", "Open the file name of channel parameter is nullity "},
      {"无效的调整参数文件后缀名！", "Nullity file suffix name of adjust parameter."}},
-    {".adj",
+    {kAdjustSuffix,
      ".ADJ",
      {"保存调整参数所需要的文件名无效 ",
       "Store the file name of adjust parameter need is nullity. "},

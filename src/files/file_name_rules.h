@@ -8,6 +8,10 @@
 
 namespace tarvo::files {
 
+// The file name suffixes of image files and adjustment files, in lower case.
+inline constexpr std::string_view kImageSuffix = ".dat";
+inline constexpr std::string_view kAdjustSuffix = ".adj";
+
 // The four file dialogs: image files (".dat") and adjustment files (".adj"), open and save.
 enum class FileDialogKind { OpenImage, SaveImage, OpenAdjust, SaveAdjust };
 
