@@ -46,6 +46,7 @@
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"
 #include "link/qt_timer.h"
+#include "link/read_answer.h"
 #include "link/region_exchange.h"
 #include "link/wakeup.h"
 #include "link/whole_radio.h"
@@ -81,7 +82,7 @@ struct Model {
 // 68 + 1 bytes and acknowledged with one 0x06.
 Model readModel(int requests) {
     return {static_cast<int>(kWakeUp.size()) + 5 + (requests - 1) * 4 + requests,
-            kIdentityBytes + requests * kAnswerTrigger, 1 + requests};
+            kIdentityBytes + requests * kWholeAnswerBytes, 1 + requests};
 }
 
 // Identity, then `frames` write frames of 21 bytes, each acknowledged.
@@ -95,7 +96,7 @@ Model writeModel(int frames) {
 // acknowledged. Write: the wake-up and one frame of 21 bytes.
 Model adjustReadModel() {
     const int wake = static_cast<int>(kWakeUp.size());
-    return {wake + 5 + 1, kIdentityBytes + kAnswerTrigger, 2, (wake - 1) + 4};
+    return {wake + 5 + 1, kIdentityBytes + kWholeAnswerBytes, 2, (wake - 1) + 4};
 }
 Model adjustWriteModel() {
     const int wake = static_cast<int>(kWakeUp.size());

@@ -46,9 +46,9 @@ void LinkJob::say(const std::string& line) {
     setup_.streams.err << printable(line) << "\n" << std::flush;
 }
 
-void LinkJob::noteIdentity() {
-    result_.model = state_.status.model;
-    result_.serial = state_.status.serial;
+void LinkJob::noteIdentity(const RadioStatus& radio) {
+    result_.model = radio.model;
+    result_.serial = radio.serial;
 }
 
 void StreamPrompt::show(const PromptMessage& message) {
@@ -125,7 +125,9 @@ std::string serialForFileName(const std::string& serial) {
 }
 
 // A job made of steps on the radio: it runs transfers one after another with their progress
-// and reports their failures naming the port.
+// and reports their failures naming the port. Every step must meet the radio the first step
+// met: an exchange answered by another radio (a device path that now leads elsewhere) ends
+// the job.
 class StepJob : public LinkJob {
 public:
     using LinkJob::LinkJob;
@@ -136,7 +138,7 @@ protected:
         identifier_ = std::make_unique<link::ExchangeEngine>(state_, setup_.services);
         auto& e = *identifier_;
         e.hooks.done = [this, then = std::move(then)] {
-            noteIdentity();
+            noteIdentity(state_.status);
             then();
         };
         e.hooks.failed = [this] {
@@ -161,6 +163,7 @@ protected:
     // the job, unless `onFailure` takes it.
     void run(RegionTransfer& x, std::function<void()> then, std::function<void()> onFailure = {}) {
         link::Transfer& tr = *x.transfer;
+        if (radio_) tr.expectRadio(*radio_);
         tr.changed = [this, &tr] {
             if (tr.view().progressVisible)
                 setup_.progress.update(tr.view().percent, tr.view().label);
@@ -168,7 +171,10 @@ protected:
         tr.finished = [this, &tr, then = std::move(then),
                        onFailure = std::move(onFailure)](bool ok) {
             setup_.progress.finish(ok, tr.view().label);
-            noteIdentity();
+            if (tr.engine().firstRadio()) {
+                noteIdentity(*tr.engine().firstRadio());
+                if (!radio_) radio_ = tr.engine().firstRadio();
+            }
             if (ok) {
                 then();
                 return;
@@ -177,14 +183,7 @@ protected:
                 onFailure();
                 return;
             }
-            // Each transfer has a port of its own: an error on it means that a retry could not
-            // open the port again (the device went away); otherwise the radio stopped answering.
-            const std::string reason = tr.portError();
-            if (!reason.empty()) {
-                portFailed(reason);
-            } else {
-                noAnswer();
-            }
+            fail(explainFailure(tr));
         };
         x.start();
         if (!tr.busy() && !finished()) {
@@ -200,19 +199,42 @@ protected:
         }
     }
 
+    // Says what stopped a transfer that failed; the fleet table's result for it.
+    std::string explainFailure(const link::Transfer& tr) {
+        // A refusal and another radio have been named by the transfer's own messages.
+        if (refused_) return "refused";
+        if (tr.engine().otherRadioSeen()) return "another radio answered";
+        // Each transfer has a port of its own: an error on it means that a retry could not
+        // open the port again (the device went away).
+        if (const std::string reason = tr.portError(); !reason.empty()) {
+            say(reason);
+            return "port error";
+        }
+        sayNoAnswer();
+        return "no answer";
+    }
+
     void portFailed(const std::string& reason) {
         say(reason.empty() ? setup_.port + ": the port cannot be opened" : reason);
         fail("port error");
     }
-    void noAnswer() {
+    void sayNoAnswer() {
         say(setup_.port + ": " + t::kCommFault.str(state_.language) + " (" +
             (state_.language == Language::Chinese ? "对讲机无应答" : "the radio did not answer") +
             ")");
+    }
+    void noAnswer() {
+        sayNoAnswer();
         fail("no answer");
     }
 
+    // A step refused the radio that answered (its own messages said why).
+    bool refused_ = false;
+
 private:
     std::unique_ptr<link::ExchangeEngine> identifier_;
+    // The radio the job's first exchange met.
+    std::optional<RadioStatus> radio_;
 };
 
 class IdentifyJob : public StepJob {
@@ -290,6 +312,11 @@ private:
     RegionTransfer read_;
 };
 
+// The band limits a write command checks its channels against before the radio answered:
+// none. The command line does not know the radio's limits until the radio reports them; the
+// write checks every channel against them then, before the first frame.
+constexpr BandLimits kLimitsNotYetKnown{0, 999, 999, 999};
+
 class WriteJob : public StepJob {
 public:
     WriteJob(RadioSetup setup, WriteRequest request)
@@ -320,28 +347,7 @@ public:
                 return;
             }
         }
-        identify([this] { identified(); });
-    }
-
-private:
-    void identified() {
-        if (regionHasChannels(request_.region)) {
-            const auto outside = channelsOutsideLimits(state_.image, state_.bandLimits);
-            if (!outside.empty()) {
-                // The application's own sentence for every channel, not only the first.
-                for (int c : outside) {
-                    state_.prompt().show({PromptIcon::Warning,
-                                          titles::kPromptLower.str(state_.language),
-                                          t::kChannelOutOfRange.str(state_.language, c)});
-                }
-                say(setup_.port + ": " + std::to_string(outside.size()) +
-                    " channel(s) outside the radio's band limits (" +
-                    printable(state_.status.bandA) + " /" + printable(state_.status.bandB) +
-                    "); nothing was written");
-                fail("refused");
-                return;
-            }
-        }
+        state_.bandLimits = kLimitsNotYetKnown;
         if (request_.backupDir.empty()) {
             write();
         } else {
@@ -349,21 +355,23 @@ private:
         }
     }
 
+private:
     // The radio's whole memory into a file named after its serial number, before anything
     // is written.
     void backup() {
         prepare(backupState_);
-        backupStem_ = request_.backupDir /
-                      (serialForFileName(state_.status.serial) + "-" + fileTimestamp());
         backupRead_ = makeReader(backupState_, setup_.services, Region::Whole);
         run(
             backupRead_,
             [this] {
+                backupStem_ = request_.backupDir / (serialForFileName(backupState_.status.serial) +
+                                                    "-" + fileTimestamp());
                 if (saveBackup(Region::Whole, backupState_)) write();
             },
             [this] {
+                const std::string why = explainFailure(*backupRead_.transfer);
                 say(setup_.port + ": the backup read failed; nothing was written");
-                fail("backup failed");
+                fail(why);
             });
     }
 
@@ -403,26 +411,44 @@ private:
 
     void writeNow() {
         write_ = makeWriter(state_, setup_.services, request_.region);
+        if (regionHasChannels(request_.region)) {
+            link::Transfer& tr = *write_.transfer;
+            tr.identityCheck = [this, &tr] { return channelsInRadioLimits(tr); };
+        }
         run(
             write_, [this] { request_.verify ? verify() : succeed(); },
             [this] {
-                if (const std::string reason = write_.transfer->portError(); !reason.empty()) {
-                    say(reason);
-                }
-                const int sent = write_.transfer->engine().framesAcknowledged();
+                const link::Transfer& tr = *write_.transfer;
+                const std::string why = explainFailure(tr);
+                const std::size_t sent = tr.engine().framesSent().size();
                 if (sent == 0) {
-                    say(setup_.port +
-                        ": the write failed before the radio took any block; "
-                        "the radio is unchanged");
-                    fail("no answer");
+                    say(setup_.port + ": nothing was written; the radio is unchanged");
+                    fail(why);
                     return;
                 }
-                say(setup_.port + ": the write stopped after " + std::to_string(sent) + " of " +
-                    std::to_string(write_.writeFrames) +
-                    " blocks; the radio is now partly programmed — write it again");
-                fail("partly written (" + std::to_string(sent) + "/" +
-                     std::to_string(write_.writeFrames) + ")");
+                // The transfer's message has named the blocks that may have changed.
+                const std::string frames =
+                    std::to_string(sent) + " of " + std::to_string(write_.writeFrames);
+                say(setup_.port + ": the write stopped after " + frames +
+                    " frames went out; the radio is partly programmed — write it again");
+                fail("partly written (" + frames + ")");
             });
+    }
+
+    // Every channel against the band limits of the radio that answered the write, before the
+    // first frame goes to it: each one outside is named, and nothing is written.
+    bool channelsInRadioLimits(const link::Transfer& tr) {
+        const auto outside = channelsOutsideLimits(tr.engine().writeSource(), state_.bandLimits);
+        if (outside.empty()) return true;
+        for (int c : outside) {
+            state_.prompt().show({PromptIcon::Warning, titles::kPromptLower.str(state_.language),
+                                  t::kChannelOutOfRange.str(state_.language, c)});
+        }
+        say(setup_.port + ": " + std::to_string(outside.size()) +
+            " channel(s) outside the radio's band limits (" + printable(state_.status.bandA) +
+            " /" + printable(state_.status.bandB) + ")");
+        refused_ = true;
+        return false;
     }
 
     // Reads the region back and compares everything written with what was sent.

@@ -64,7 +64,7 @@ protected:
     // A message line on the error stream, made safe for a terminal.
     void say(const std::string& line);
     // The radio's identity, once it answered.
-    void noteIdentity();
+    void noteIdentity(const RadioStatus& radio);
 
     RadioSetup setup_;
     AppState& state_;

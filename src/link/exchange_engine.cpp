@@ -2,27 +2,23 @@
 
 #include <algorithm>
 
-#include "core/read_frame_buffer.h"
 #include "link/identity.h"
+#include "link/read_answer.h"
 #include "link/wakeup.h"
 
 namespace tarvo::link {
 
-bool answerCarriesHeader(std::span<const std::uint8_t> answer, FrameAddress requested) {
-    // The answer's bytes stand in a frame-buffer row from position 1; its data are found
-    // where the copy into the image will look for them.
-    ReadFrameBuffer::Row row{};
-    const std::size_t count = std::min(answer.size(), row.size() - 1);
-    std::copy_n(answer.begin(), count, row.begin() + 1);
-    const int start = ReadFrameBuffer::dataStart(row);
-    if (start + ReadFrameBuffer::kDataBytes - 1 > static_cast<int>(count)) return false;
-    const auto at = [&row](int position) { return row[static_cast<std::size_t>(position)]; };
-    return at(start - 4) == kDataHeader && at(start - 3) == requested.high &&
-           at(start - 2) == requested.low && at(start - 1) == kReadLength;
+namespace {
+
+// Whether two identities name the same radio: model, serial number and firmware.
+bool sameRadio(const RadioStatus& a, const RadioStatus& b) {
+    return a.model == b.model && a.serial == b.serial && a.version == b.version;
 }
 
+}  // namespace
+
 ExchangeEngine::ExchangeEngine(AppState& state, LinkServices& services)
-    : state_ref_(state),
+    : state_(state),
       port_(services.ports.createPort()),
       sendTimer_(services.timers.createTimer()),
       replyTimer_(services.timers.createTimer()),
@@ -43,21 +39,30 @@ std::string ExchangeEngine::portError() const {
     return port_->lastError();
 }
 
+std::vector<int> ExchangeEngine::framesSent() const {
+    std::vector<int> out = sent_;
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 ExchangeEngine::StartResult ExchangeEngine::start(const ExchangeParams& params) {
     if (busy()) return StartResult::Busy;
     // A new start cancels a retry that this window still had pending.
     retryTimer_->stop();
     params_ = params;
     retriesLeft_ = params.retries;
-    if (params.direction == Direction::Write) writeSource_ = state_ref_.image;
+    sent_.clear();
+    firstRadio_ = expected_;
+    otherRadio_.reset();
+    if (params.direction == Direction::Write) writeSource_ = state_.image;
     return openAndBegin() ? StartResult::Started : StartResult::PortError;
 }
 
 bool ExchangeEngine::openAndBegin() {
     stopTimers();
-    state_ = State::Idle;
-    if (!port_->isOpen() &&
-        !port_->open(state_ref_.portNumber, PortOpenOptions{params_.emptyOutput})) {
+    phase_ = State::Idle;
+    if (!port_->isOpen() && !port_->open(state_.portNumber, PortOpenOptions{params_.emptyOutput})) {
         return false;
     }
     busyReading_ = params_.direction == Direction::Read;
@@ -76,41 +81,52 @@ void ExchangeEngine::prepareFrame(std::span<const std::uint8_t> bytes, State sen
     sendPosition_ = 0;
     frameSent_ = false;
     firstTick_ = true;
-    state_ = sendingState;
+    phase_ = sendingState;
     sendTimer_->start(params_.timing.firstTickMs);
 }
 
 void ExchangeEngine::onSendTick() {
     const bool sending =
-        state_ == State::Waking || state_ == State::Requesting || state_ == State::Writing;
+        phase_ == State::Waking || phase_ == State::Requesting || phase_ == State::Writing;
     if (!sending || frameSent_) {
         sendTimer_->stop();
         return;
     }
     const ExchangeTiming& t = params_.timing;
-    if (state_ == State::Requesting && sendPosition_ == 0) {
-        // Bytes still arriving from the previous answer (the byte the radio sends after every
-        // answer, or after its identity) are not part of the answer to this request; left in
-        // the buffer they would stand before its header.
+    if (phase_ == State::Waking || (phase_ == State::Requesting && sendPosition_ == 0)) {
+        // Nothing that arrived before the radio heard this frame answers it: the last bytes of
+        // an earlier answer (the byte after every answer, an identity longer than the 50 bytes
+        // taken, a radio still answering the exchange before) would otherwise stand in front
+        // of the identity or of the answer's header.
         port_->clearInput();
     }
-    const int last = t.mode == SendMode::ByteTick ? sendPosition_ + 1 : frameLength_;
-    while (sendPosition_ < last && sendPosition_ < frameLength_) {
-        port_->writeByte(frame_[static_cast<std::size_t>(sendPosition_++)]);
-        if (sendPosition_ < frameLength_) replyTimer_->start(t.perByteReplyMs);
+    if (phase_ == State::Requesting && sendPosition_ == 0) {
+        answerBytes_.clear();
+        answerRefused_ = false;
     }
+    const int last = t.mode == SendMode::ByteTick ? sendPosition_ + 1 : frameLength_;
+    const int from = sendPosition_;
+    sendPosition_ = std::min(last, frameLength_);
+    // The bytes of one tick go to the port in one call, which hands them on at once.
+    port_->writeBytes(std::span<const std::uint8_t>(
+        frame_.data() + from, static_cast<std::size_t>(sendPosition_ - from)));
     if (sendPosition_ >= frameLength_) {
         replyTimer_->start(t.lastByteReplyMs);
         sendTimer_->stop();
         frameSent_ = true;
-        if (state_ == State::Waking)
-            state_ = State::AwaitingIdentity;
-        else if (state_ == State::Requesting)
-            state_ = State::AwaitingAnswer;
-        else
-            state_ = State::AwaitingAck;
+        if (phase_ == State::Waking) {
+            phase_ = State::AwaitingIdentity;
+        } else if (phase_ == State::Requesting) {
+            phase_ = State::AwaitingAnswer;
+        } else {
+            // A whole write frame has gone out: from now on the radio may hold its bytes,
+            // whether or not it acknowledges them.
+            sent_.push_back(frame_[2] * 256 + frame_[3]);
+            phase_ = State::AwaitingAck;
+        }
         return;
     }
+    replyTimer_->start(t.perByteReplyMs);
     if (firstTick_) {
         firstTick_ = false;
         if (t.byteTickMs != t.firstTickMs) sendTimer_->start(t.byteTickMs);
@@ -118,19 +134,19 @@ void ExchangeEngine::onSendTick() {
 }
 
 void ExchangeEngine::onReceive() {
-    switch (state_) {
+    switch (phase_) {
         case State::AwaitingIdentity:
             if (port_->bytesWaiting() >= kIdentityBytes) takeIdentity();
             break;
         case State::AwaitingAnswer:
-            if (port_->bytesWaiting() >= kAnswerTrigger) takeAnswer();
+            collectAnswer();
             break;
         case State::Writing:
         case State::AwaitingAck:
             takeAcknowledges();
             break;
         default:
-            // Bytes outside an awaiting state wait in the buffer; the next exchange empties it.
+            // Bytes outside an awaiting state wait in the buffer; the next frame empties it.
             break;
     }
 }
@@ -146,21 +162,34 @@ void ExchangeEngine::takeIdentity() {
     identified_ = true;
     replyTimer_->stop();
     retryTimer_->stop();
-    publishIdentity(state_ref_, parseIdentity(answer));
+    const Identity identity = parseIdentity(answer);
+    publishIdentity(state_, identity);
+    if (firstRadio_ && !sameRadio(*firstRadio_, identity.status)) {
+        // The port leads to another radio than the one this exchange began with: nothing
+        // more goes to it.
+        otherRadio_ = identity.status;
+        cancel();
+        if (hooks.otherRadio) {
+            hooks.otherRadio();
+        } else if (hooks.failed) {
+            hooks.failed();
+        }
+        return;
+    }
+    if (!firstRadio_) firstRadio_ = identity.status;
     if (hooks.identity) hooks.identity(answer);
 
     if (params_.identityOnly) {
         finish();
         return;
     }
+    if (hooks.proceed && !hooks.proceed()) {
+        cancel();
+        if (hooks.refused) hooks.refused();
+        return;
+    }
     if (params_.direction == Direction::Read) {
-        const FrameAddress a = readFrameAddress(params_.base, 0);
-        requested_ = a;
-        // The leading 0x06 acknowledges the identity answer.
-        const std::array<std::uint8_t, 5> request = {kAck, kReadCommand, a.high, a.low,
-                                                     kReadLength};
-        counter_ = params_.firstAnswerNumber;
-        prepareFrame(request, State::Requesting);
+        firstRequest();
         return;
     }
     auto step =
@@ -172,22 +201,53 @@ void ExchangeEngine::takeIdentity() {
     sendWrite(*step);
 }
 
-void ExchangeEngine::takeAnswer() {
-    // The radio sends one more byte after the 68 bytes of an answer; it is taken too, so that
-    // an answer delayed by one stray byte still holds all its data.
-    std::array<std::uint8_t, ReadFrameBuffer::kAnswerBytes> answer{};
-    for (auto& b : answer)
-        b = port_->readByte();
-    port_->clearInput();
+void ExchangeEngine::firstRequest() {
+    const FrameAddress a = readFrameAddress(params_.base, 0);
+    requested_ = a;
+    // The leading 0x06 acknowledges the identity answer.
+    const std::array<std::uint8_t, 5> request = {kAck, kReadCommand, a.high, a.low, kReadLength};
+    counter_ = params_.firstAnswerNumber;
+    prepareFrame(request, State::Requesting);
+}
 
-    // An answer is taken only when it carries its header: 0x58, the address that was
-    // requested and the length 0x40, with all 64 data bytes after it among the bytes received.
-    // Anything else (a late identity, an answer to another request, garbage) is not taken and
-    // the reply timer leads to a retry, as for an incomplete answer.
-    if (!answerCarriesHeader(answer, requested_)) return;
+void ExchangeEngine::collectAnswer() {
+    while (port_->bytesWaiting() > 0 &&
+           static_cast<int>(answerBytes_.size()) < kMaxAnswerBytesKept) {
+        answerBytes_.push_back(port_->readByte());
+    }
+    // More than any answer can need: the rest is not part of it.
+    if (port_->bytesWaiting() > 0) port_->clearInput();
+    if (answerRefused_) {
+        answerBytes_.clear();
+        return;
+    }
+    // An answer is taken only where it stands without doubt: its header with the address that
+    // was requested and the length, then its data and the byte after them. Anything else (a
+    // late identity, an answer to another request, garbage, a header that comes twice) is not
+    // taken, and the reply timer leads to a retry, as for an incomplete answer.
+    const AnswerSearch found = locateAnswer(answerBytes_, requested_);
+    switch (found.verdict) {
+        case AnswerSearch::Verdict::Found:
+            takeAnswer(found.start);
+            break;
+        case AnswerSearch::Verdict::Ambiguous:
+            answerRefused_ = true;
+            answerBytes_.clear();
+            break;
+        case AnswerSearch::Verdict::Incomplete:
+        case AnswerSearch::Verdict::InDoubt:
+            break;
+    }
+}
+
+void ExchangeEngine::takeAnswer(int start) {
     replyTimer_->stop();
+    port_->clearInput();
+    std::array<std::uint8_t, kWholeAnswerBytes> answer{};
+    std::copy_n(answerBytes_.begin() + start, answer.size(), answer.begin());
+    answerBytes_.clear();
     if (hooks.answer) hooks.answer(counter_, answer);
-    port_->writeByte(kAck);
+    port_->writeBytes(std::span(&kAck, 1));
 
     const int number = counter_;
     auto next = hooks.nextRead ? hooks.nextRead(counter_) : defaultNextRead(counter_);
@@ -203,7 +263,7 @@ void ExchangeEngine::takeAnswer() {
 
 void ExchangeEngine::takeAcknowledges() {
     while (port_->bytesWaiting() > 0 &&
-           (state_ == State::Writing || state_ == State::AwaitingAck)) {
+           (phase_ == State::Writing || phase_ == State::AwaitingAck)) {
         const std::uint8_t b = port_->readByte();
         // Only an acknowledge of a completely sent frame counts.
         if (b != kAck || !frameSent_) continue;
@@ -259,26 +319,35 @@ std::optional<WriteStep> ExchangeEngine::defaultNextWrite(int& counter, bool fir
 }
 
 void ExchangeEngine::onReplyTimeout() {
-    if (state_ == State::Idle || state_ == State::RetryWait) {
+    if (phase_ == State::Idle || phase_ == State::RetryWait) {
         replyTimer_->stop();
         return;
+    }
+    if (phase_ == State::AwaitingAnswer && !answerRefused_) {
+        // The line stayed quiet: an answer that was in doubt only because of a header inside
+        // it whose own answer never came whole can be read in one way alone.
+        const AnswerSearch found = locateAnswer(answerBytes_, requested_);
+        if (found.verdict == AnswerSearch::Verdict::InDoubt) {
+            takeAnswer(found.start);
+            return;
+        }
     }
     sendTimer_->stop();
     replyTimer_->stop();
     retryTimer_->start(params_.timing.retryWaitMs);
     port_->close();
     busyReading_ = busyWriting_ = false;
-    state_ = State::RetryWait;
+    phase_ = State::RetryWait;
     if (hooks.timeout) hooks.timeout(retriesLeft_);
 }
 
 void ExchangeEngine::onRetryTimer() {
     stopTimers();
-    if (state_ != State::RetryWait) return;
+    if (phase_ != State::RetryWait) return;
     if (retriesLeft_ > 0) {
         --retriesLeft_;
         if (!openAndBegin()) {
-            state_ = State::Idle;
+            phase_ = State::Idle;
             if (hooks.retryPortError) {
                 hooks.retryPortError();
             } else if (hooks.failed) {
@@ -287,7 +356,7 @@ void ExchangeEngine::onRetryTimer() {
         }
         return;
     }
-    state_ = State::Idle;
+    phase_ = State::Idle;
     if (hooks.failed) hooks.failed();
 }
 
@@ -295,7 +364,7 @@ void ExchangeEngine::finish() {
     stopTimers();
     busyReading_ = busyWriting_ = false;
     port_->close();
-    state_ = State::Idle;
+    phase_ = State::Idle;
     if (hooks.done) hooks.done();
 }
 
@@ -309,7 +378,7 @@ void ExchangeEngine::cancel() {
     stopTimers();
     busyReading_ = busyWriting_ = false;
     port_->close();
-    state_ = State::Idle;
+    phase_ = State::Idle;
 }
 
 bool ExchangeEngine::probePort(int slot) {

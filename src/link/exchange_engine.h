@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/address_map.h"
 #include "core/app_state.h"
@@ -82,7 +84,13 @@ struct WriteStep {
 struct ExchangeHooks {
     // An accepted identity answer (already published into the state).
     std::function<void(std::span<const std::uint8_t>)> identity;
-    // Answer `number` (the frame counter) with the bytes taken for it.
+    // After an accepted identity, before the first request or frame: whether the exchange goes
+    // on with this radio. false ends it at once, port closed, nothing sent; `refused` follows
+    // (the check shows its own message).
+    std::function<bool()> proceed;
+    std::function<void()> refused;
+    // Answer `number` (the frame counter): its 69 bytes, from its header to the byte after
+    // its data, wherever in the bytes received it stood.
     std::function<void(int number, std::span<const std::uint8_t>)> answer;
     // After answer `number` was taken and the next request prepared.
     std::function<void(int number)> readProgress;
@@ -102,14 +110,13 @@ struct ExchangeHooks {
     // A retry could not open the port (another window holds it, the device went away); the
     // exchange is over. Without this hook the failure hook is called.
     std::function<void()> retryPortError;
+    // A retry was answered by another radio than the one the exchange began with (a device
+    // path that now leads elsewhere); the exchange is over, nothing more was sent. Without
+    // this hook the failure hook is called.
+    std::function<void()> otherRadio;
     std::function<void()> done;
     std::function<void()> failed;
 };
-
-// Whether a read answer (the bytes taken from the line for it) carries the header of the
-// request for `requested`: 0x58, the address and the length 0x40, at most one stray byte
-// before it, and all 64 data bytes after it.
-bool answerCarriesHeader(std::span<const std::uint8_t> answer, FrameAddress requested);
 
 // One window's exchange with the radio: its port control, its three timers (send, reply,
 // retry) and the state machine of the programming protocol. Everything happens in the
@@ -144,16 +151,27 @@ public:
     bool busyReading() const { return busyReading_; }
     bool busyWriting() const { return busyWriting_; }
     bool busy() const { return busyReading_ || busyWriting_; }
-    State state() const { return state_; }
+    State state() const { return phase_; }
+    const ExchangeParams& params() const { return params_; }
     bool identified() const { return identified_; }
     int retriesLeft() const { return retriesLeft_; }
     int frameCounter() const { return counter_; }
-    // Write frames the radio acknowledged since the exchange (or its last retry) began: how
-    // much of a failed write reached the radio.
+    // Write frames the radio acknowledged since the exchange (or its last retry) began.
     int framesAcknowledged() const { return acknowledged_; }
+    // The addresses of the write frames that went out whole, in every attempt of the exchange,
+    // in ascending order, each once: where the radio may hold new bytes after a failed write.
+    std::vector<int> framesSent() const;
     std::string portError() const;
     // The image a write sends: the application's image as it stood when the write started.
     const RadioImage& writeSource() const { return writeSource_; }
+
+    // The radio every attempt of the next exchange must be: an identity from any other radio
+    // ends it (otherRadio). Without it, the first identity an exchange accepts sets it for its
+    // retries.
+    void expectRadio(const RadioStatus& radio) { expected_ = radio; }
+    // The radio the exchange began with, and the one that answered a retry in its place.
+    const std::optional<RadioStatus>& firstRadio() const { return firstRadio_; }
+    const std::optional<RadioStatus>& otherRadioSeen() const { return otherRadio_; }
 
     // Opens port slot `slot` with the standard settings and closes it again, silently: whether
     // the port can be opened now (the start-up search for a port). Only while idle.
@@ -170,15 +188,17 @@ private:
     void onReplyTimeout();
     void onRetryTimer();
     void takeIdentity();
-    void takeAnswer();
+    void collectAnswer();
+    void takeAnswer(int start);
     void takeAcknowledges();
     void sendWrite(const WriteStep& step);
+    void firstRequest();
     void finish();
     void stopTimers();
     std::optional<FrameAddress> defaultNextRead(int& counter) const;
     std::optional<WriteStep> defaultNextWrite(int& counter, bool first) const;
 
-    AppState& state_ref_;
+    AppState& state_;
     std::unique_ptr<SerialPort> port_;
     std::unique_ptr<Timer> sendTimer_;
     std::unique_ptr<Timer> replyTimer_;
@@ -186,12 +206,16 @@ private:
 
     ExchangeParams params_;
     RadioImage writeSource_;
-    State state_ = State::Idle;
+    State phase_ = State::Idle;
     bool busyReading_ = false;
     bool busyWriting_ = false;
     bool identified_ = false;
     // The address of the read request last sent: its answer must carry it.
     FrameAddress requested_{};
+    // The bytes received for the answer awaited, and whether they were found ambiguous (then
+    // nothing more is taken for it: the reply timer retries).
+    std::vector<std::uint8_t> answerBytes_;
+    bool answerRefused_ = false;
     bool frameSent_ = false;
     bool firstTick_ = false;
     std::array<std::uint8_t, 201> frame_{};
@@ -200,6 +224,10 @@ private:
     int counter_ = 0;
     int retriesLeft_ = 0;
     int acknowledged_ = 0;
+    std::vector<int> sent_;
+    std::optional<RadioStatus> expected_;
+    std::optional<RadioStatus> firstRadio_;
+    std::optional<RadioStatus> otherRadio_;
 };
 
 }  // namespace tarvo::link

@@ -76,6 +76,19 @@ inline constexpr NumberedText kChannelOutOfRange{
     {" 中的接收或发射频率超出频率限制范围",
      "that Receiving or transmitting frequency  out of frequency limitation range "}};
 
+// A write that failed after frames went out whole: the radio may hold some of the new bytes.
+inline constexpr Bilingual kPartlyWrittenBefore{
+    "写入未完成，对讲机已被部分写入：数据块 ",
+    "The write did not complete and the radio is partly programmed: blocks "};
+inline constexpr Bilingual kPartlyWrittenAfter{" 可能已改变。请再次写入 ！",
+                                               " may have changed. Write it again."};
+// An exchange (or its retry) answered by another radio than the one it began with: the two
+// radios.
+inline constexpr Bilingual kOtherRadioBefore{"应答的是另一台对讲机 ", "Another radio answered: "};
+inline constexpr Bilingual kOtherRadioMiddle{"，而不是开始时的 ",
+                                             ", not the one this began with, "};
+inline constexpr Bilingual kOtherRadioAfter{"。操作已停止 ！", ". The exchange was stopped."};
+
 // Status line texts of a failed link.
 inline constexpr Bilingual kStatLabel{"状态:", "Stat:"};
 inline constexpr Bilingual kLinkFault{"联机故障 ！", "Communication fault."};

@@ -105,10 +105,12 @@ bool QtSerialPort::isOpen() const {
     return port_.isOpen();
 }
 
-void QtSerialPort::writeByte(std::uint8_t byte) {
-    if (!port_.isOpen()) return;
-    const char c = static_cast<char>(byte);
-    port_.write(&c, 1);
+void QtSerialPort::writeBytes(std::span<const std::uint8_t> bytes) {
+    if (!port_.isOpen() || bytes.empty()) return;
+    port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    // QSerialPort keeps what is written until the event loop runs again; a frame's timing
+    // starts when it is handed over, so it goes to the device now.
+    port_.flush();
 }
 
 int QtSerialPort::bytesWaiting() const {

@@ -30,7 +30,7 @@ public:
     void close() override;
     bool isOpen() const override;
 
-    void writeByte(std::uint8_t byte) override;
+    void writeBytes(std::span<const std::uint8_t> bytes) override;
     int bytesWaiting() const override;
     std::uint8_t readByte() override;
     void clearInput() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace tarvo::link {
@@ -29,7 +30,9 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
-    virtual void writeByte(std::uint8_t byte) = 0;
+    // Hands the bytes to the port in one call; they leave for the line at once, not at some
+    // later pass of the event loop.
+    virtual void writeBytes(std::span<const std::uint8_t> bytes) = 0;
     virtual int bytesWaiting() const = 0;
     // Takes one byte from the input buffer; only called while bytesWaiting() > 0.
     virtual std::uint8_t readByte() = 0;

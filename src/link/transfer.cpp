@@ -1,6 +1,9 @@
 #include "link/transfer.h"
 
+#include <cstdio>
+
 #include "core/freq_codec.h"
+#include "core/text_number.h"
 
 namespace tarvo::link {
 
@@ -9,6 +12,9 @@ Transfer::Transfer(AppState& state, LinkServices& services, const TransferTexts&
     : state_(state), engine_(state, services), texts_(texts), failure_(failure) {
     engine_.hooks.failed = [this] { failed(); };
     engine_.hooks.retryPortError = [this] { retryPortFailed(); };
+    engine_.hooks.otherRadio = [this] { otherRadioAnswered(); };
+    engine_.hooks.proceed = [this] { return !identityCheck || identityCheck(); };
+    engine_.hooks.refused = [this] { refusedOnIdentity(); };
 }
 
 bool Transfer::refuseWhileBusy() {
@@ -94,6 +100,7 @@ void Transfer::failed() {
             show(view_.progressVisible, 0, fault);
             break;
     }
+    reportPartlyWritten();
     end(false);
 }
 
@@ -101,7 +108,37 @@ void Transfer::retryPortFailed() {
     state_.show(texts_.portError);
     if (failure_.linkFault) state_.linkFault.notify();
     show(view_.progressVisible, 0, texts::kCommFault.str(state_.language));
+    reportPartlyWritten();
     end(false);
+}
+
+void Transfer::otherRadioAnswered() {
+    const Language l = state_.language;
+    const auto& first = engine_.firstRadio();
+    const auto& other = engine_.otherRadioSeen();
+    state_.prompt().show({PromptIcon::Warning, texts_.portError.title.str(l),
+                          texts::kOtherRadioBefore.str(l) + (other ? radioName(*other) : "") +
+                              texts::kOtherRadioMiddle.str(l) + (first ? radioName(*first) : "") +
+                              texts::kOtherRadioAfter.str(l)});
+    if (failure_.linkFault) state_.linkFault.notify();
+    show(view_.progressVisible, 0, texts::kCommFault.str(l));
+    reportPartlyWritten();
+    end(false);
+}
+
+void Transfer::refusedOnIdentity() {
+    resetView();
+    end(false);
+}
+
+void Transfer::reportPartlyWritten() {
+    if (engine_.params().direction != Direction::Write) return;
+    const std::vector<int> sent = engine_.framesSent();
+    if (sent.empty()) return;
+    const Language l = state_.language;
+    state_.prompt().show({PromptIcon::Warning, texts_.portError.title.str(l),
+                          texts::kPartlyWrittenBefore.str(l) + blockRanges(sent) +
+                              texts::kPartlyWrittenAfter.str(l)});
 }
 
 void Transfer::end(bool succeeded) {
@@ -109,11 +146,48 @@ void Transfer::end(bool succeeded) {
 }
 
 bool channelsInLimits(AppState& state) {
-    const int channel = Chann_FreqCheck(state.image, state.bandLimits);
+    return channelsInLimits(state, state.image);
+}
+
+bool channelsInLimits(AppState& state, const RadioImage& image) {
+    const int channel = Chann_FreqCheck(image, state.bandLimits);
     if (channel == kFreqCheckPassed) return true;
     state.prompt().show({PromptIcon::Warning, titles::kPromptLower.str(state.language),
                          texts::kChannelOutOfRange.str(state.language, channel)});
     return false;
+}
+
+std::string blockRanges(const std::vector<int>& frameAddresses) {
+    std::string out;
+    const auto range = [&out](int first, int last) {
+        char text[48];
+        const int b0 = first / RadioImage::kBlockSize;
+        const int b1 = last / RadioImage::kBlockSize;
+        if (b0 == b1) {
+            std::snprintf(text, sizeof text, "%d (0x%04X-0x%04X)", b0, first,
+                          last + RadioImage::kBlockSize - 1);
+        } else {
+            std::snprintf(text, sizeof text, "%d-%d (0x%04X-0x%04X)", b0, b1, first,
+                          last + RadioImage::kBlockSize - 1);
+        }
+        if (!out.empty()) out += ", ";
+        out += text;
+    };
+    std::size_t i = 0;
+    while (i < frameAddresses.size()) {
+        std::size_t j = i;
+        while (j + 1 < frameAddresses.size() &&
+               frameAddresses[j + 1] == frameAddresses[j] + RadioImage::kBlockSize)
+            ++j;
+        range(frameAddresses[i], frameAddresses[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
+std::string radioName(const RadioStatus& radio) {
+    return std::string(trimmed(radio.model)) + " " + std::string(trimmed(radio.serial)) + " " +
+           std::string(trimmed(radio.version));
 }
 
 }  // namespace tarvo::link

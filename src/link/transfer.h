@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
@@ -78,8 +79,16 @@ public:
     bool requestFrameClose() { return requestClose(texts_.closeRefusedFrame); }
     // Stops everything and closes the port without a report (the window goes away).
     void cancel() { engine_.cancel(); }
+    // The radio the next exchange must meet in every attempt (see ExchangeEngine).
+    void expectRadio(const RadioStatus& radio) { engine_.expectRadio(radio); }
     // Progress bar at 0 and hidden, status text empty.
     void resetView() { show(false, 0, {}); }
+
+    // A check of the radio that answered, run once its identity is in (its band limits in
+    // force) and before anything is sent to it; false ends the exchange there, the check
+    // having shown its own message. Channel writes check their channels against the radio's
+    // band limits with it.
+    std::function<bool()> identityCheck;
 
     // Called whenever the view changed.
     std::function<void()> changed;
@@ -112,6 +121,12 @@ private:
     void end(bool succeeded);
     // A retry that could not open the port: its message, then the exchange ends as a failure.
     void retryPortFailed();
+    // A retry answered by another radio: both named, then the exchange ends as a failure.
+    void otherRadioAnswered();
+    // The check of the radio refused it: the view as before the start.
+    void refusedOnIdentity();
+    // After a failed write that sent frames: which blocks the radio may now hold.
+    void reportPartlyWritten();
 
     TransferView view_;
     TransferTexts texts_;
@@ -119,7 +134,14 @@ private:
 };
 
 // The refusal of a write with a channel outside the band limits, naming the channel; true when
-// every channel is inside them.
+// every channel is inside them. `image` is the image the write sends (default: the state's).
 bool channelsInLimits(AppState& state);
+bool channelsInLimits(AppState& state, const RadioImage& image);
+
+// The image blocks that frames at these addresses carry, as ranges with their addresses:
+// "0-4 (0x0000-0x004F), 969 (0x3C90-0x3C9F)".
+std::string blockRanges(const std::vector<int>& frameAddresses);
+// A radio as its identity names it: model, serial number and firmware version.
+std::string radioName(const RadioStatus& radio);
 
 }  // namespace tarvo::link

@@ -37,8 +37,10 @@ public:
         input_.clear();
     }
     bool isOpen() const override { return open_; }
-    void writeByte(std::uint8_t byte) override {
-        if (open_ && *alive_) line_.fromApplication(slot_, byte);
+    void writeBytes(std::span<const std::uint8_t> bytes) override {
+        if (!open_ || !*alive_) return;
+        for (std::uint8_t byte : bytes)
+            line_.fromApplication(slot_, byte);
     }
     int bytesWaiting() const override { return static_cast<int>(input_.size()); }
     std::uint8_t readByte() override {

@@ -1,6 +1,7 @@
 #include "link/virtual_radio.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "link/wakeup.h"
@@ -174,7 +175,9 @@ void VirtualRadio::receive(std::uint8_t byte, std::int64_t nowMicros) {
 }
 
 bool VirtualRadio::quiet() const {
-    return faults_.silent || (faults_.silentAfterFrame > 0 && replies_ >= faults_.silentAfterFrame);
+    return faults_.silent ||
+           (faults_.silentAfterFrame > 0 && replies_ >= faults_.silentAfterFrame) ||
+           (faults_.silentFromWakeUp > 0 && wakeUps_ >= faults_.silentFromWakeUp);
 }
 
 void VirtualRadio::note(const std::string& line) const {
@@ -210,6 +213,10 @@ void VirtualRadio::wakeUp() {
                "/" + std::to_string(identity_.bandBLower) + "-" +
                std::to_string(identity_.bandBUpper),
            wakeUps_ == 1 ? faults_.firstIdentityDelayMs : 0);
+    if (faults_.identityTailMs > 0) {
+        static constexpr std::uint8_t kTail = 0xAA;
+        answer(std::span(&kTail, 1), "identity's 51st byte", faults_.identityTailMs);
+    }
 }
 
 void VirtualRadio::readRequest() {
@@ -226,19 +233,20 @@ void VirtualRadio::readRequest() {
     }
     ++readAnswers_;
     ++replies_;
-    std::vector<std::uint8_t> out;
-    out.reserve(kAnswerTrigger + 1);
-    const bool stray = faults_.strayBeforeAnswer == -1 || faults_.strayBeforeAnswer == readAnswers_;
-    if (stray) out.push_back(kStrayByte);
-    out.insert(out.end(), {kDataHeader, frame_[1], frame_[2], kReadLength});
+    const auto hits = [this](int k) { return k == -1 || k == readAnswers_; };
+    const bool stray = hits(faults_.strayBeforeAnswer);
+    const bool repeated = hits(faults_.repeatHeaderOfAnswer);
+    const std::array<std::uint8_t, 4> header = {kDataHeader, frame_[1], frame_[2], kReadLength};
+    // The answer: its header, 64 bytes of memory and a checksum of those 68 bytes.
+    std::vector<std::uint8_t> out(header.begin(), header.end());
     for (int i = 0; i < 64; ++i)
         out.push_back(memory(address + i));
-    // The application takes an answer when its 69th byte arrives and empties the input, so
-    // every answer is exactly 69 bytes: the 68 answer bytes and a checksum of them, or, after
-    // a stray byte, the 68 answer bytes alone. Anything later would wait in front of the
-    // next answer.
-    if (!stray) out.push_back(checksum(out));
-    answer(out, "answer " + hexAddress(address) + (stray ? " after a stray byte" : ""));
+    out.push_back(checksum(out));
+    // What the line adds on the way.
+    if (repeated) out.insert(out.begin(), header.begin(), header.end());
+    if (stray) out.insert(out.begin(), kStrayByte);
+    answer(out, "answer " + hexAddress(address) + (stray ? " after a stray byte" : "") +
+                    (repeated ? " with its header twice" : ""));
 }
 
 void VirtualRadio::writeFrame() {

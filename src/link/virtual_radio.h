@@ -38,9 +38,11 @@ struct RadioFaults {
     bool badEndMarker = false;
     // Only the first 49 identity bytes.
     bool shortIdentity = false;
-    // Read answer k gets one stray byte before its header, in place of its checksum byte;
-    // 0 none, -1 every answer.
+    // Read answer k gets one stray byte before its header; 0 none, -1 every answer.
     int strayBeforeAnswer = 0;
+    // Read answer k carries its 4 header bytes twice, as a cable that repeats them would
+    // deliver it; 0 none, -1 every answer.
+    int repeatHeaderOfAnswer = 0;
     // Write frame k is stored but not acknowledged; 0 none.
     int noAckForFrame = 0;
     // Write frame k is acknowledged but its data is not stored; 0 none.
@@ -53,6 +55,12 @@ struct RadioFaults {
     // Extra delay before the identity answer to the first wake-up only (a radio slow to come
     // into programming mode); later wake-ups are answered on time.
     int firstIdentityDelayMs = 0;
+    // The identity answer has a 51st byte, which leaves this many ms after the wake-up was
+    // heard (after the 50 bytes, at the earliest); 0 none.
+    int identityTailMs = 0;
+    // From the k-th wake-up since the radio was made on, the radio answers nothing (a radio
+    // switched off, or a device path that now leads nowhere); 0 never.
+    int silentFromWakeUp = 0;
 };
 
 // The radio's side of the programming protocol, for tests, benchmarks and the simulator.

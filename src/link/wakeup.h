@@ -18,8 +18,6 @@ inline constexpr std::uint8_t kReadLength = 0x40;   // 64
 inline constexpr std::uint8_t kWriteLength = 0x10;  // 16
 inline constexpr std::uint8_t kIdentityEnd = 0x55;  // 'U'
 inline constexpr int kIdentityBytes = 50;
-inline constexpr int kAnswerBytes = 68;    // header + 64 data bytes
-inline constexpr int kAnswerTrigger = 69;  // an answer is taken when 69 bytes wait
 inline constexpr int kWriteFrameBytes = 21;
 
 }  // namespace tarvo::link

@@ -69,6 +69,9 @@ WholeRadioWrite::WholeRadioWrite(AppState& state, LinkServices& services)
     : Transfer(state, services, kWriteTexts, {.view = FailureView::HiddenFault}) {
     engine_.hooks.writeProgress = [this](int c) { writeProgress(c, kWriteFrames); };
     engine_.hooks.done = [this] { writeCompleted(); };
+    // The radio that answers may not be the one whose limits the channels were checked
+    // against when the button was pressed: they are checked again against its own.
+    identityCheck = [this] { return channelsInLimits(state_, engine_.writeSource()); };
 }
 
 void WholeRadioWrite::write() {

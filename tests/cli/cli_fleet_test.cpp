@@ -74,7 +74,9 @@ TEST(CliFleet, FourRadiosAtOnceOneSilent) {
     EXPECT_NE(table.find("COM4  TV-8R2  T08R20--240115--0004  ok"), std::string::npos) << table;
     // A progress line per radio, and the silent one's messages under its port.
     EXPECT_NE(f.err.str().find("COM2: 100% Data Writed"), std::string::npos) << f.err.str();
-    EXPECT_NE(f.err.str().find("  Fail connect with transceiver.\n  COM3: Communication fault."),
+    EXPECT_NE(f.err.str().find("  Fail connect with transceiver.\n  COM3: Communication fault. "
+                               "(the radio did not answer)\n  COM3: nothing was written; the "
+                               "radio is unchanged"),
               std::string::npos)
         << f.err.str();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -28,7 +29,7 @@ struct CliFixture : link::test::RadioFixture {
     RadioSetup setup() {
         return {state, services, {out, err}, progress, "COM1", [this] { return clock.nowMs(); }};
     }
-    int run(std::unique_ptr<LinkJob> job) {
+    int run(const std::unique_ptr<LinkJob>& job) {
         EXPECT_TRUE(clock.runUntil([&] { return job->finished(); }, 600'000));
         return job->exitCode();
     }
@@ -210,15 +211,65 @@ TEST(CliLink, WriteRefusalNamesEveryChannelOutsideTheRadiosLimits) {
     EXPECT_FALSE(f.wroteAnything());
 }
 
-TEST(CliLink, AWriteThatStopsPartWaySaysHowFarItGot) {
-    TempDir dir;
-    ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
-    CliFixture f({.noAckForFrame = 100});
-    EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat")})), 1);
-    EXPECT_TRUE(
-        f.has("COM1: the write stopped after 99 of 784 blocks; the radio is now partly "
-              "programmed"))
-        << f.err.str();
+// A failed write says the radio is unchanged only when no frame went out whole; otherwise it
+// names the blocks that may have changed, counting every attempt of the write.
+TEST(CliLink, AFailedWriteSaysWhetherTheRadioMayHaveChanged) {
+    struct Case {
+        const char* what;
+        Region region;
+        link::RadioFaults faults;
+        const char* line;    // the command's own line
+        const char* blocks;  // the blocks the message names; "" when the radio is unchanged
+        const char* result;  // the result column
+    };
+    const Case cases[] = {
+        {"first frame stored, not acknowledged",
+         Region::Whole,
+         {.noAckForFrame = 1},
+         "COM1: the write stopped after 1 of 784 frames went out",
+         "0 (0x0000-0x000F)",
+         "partly written (1 of 784)"},
+        {"frame 100 stored, not acknowledged",
+         Region::Whole,
+         {.noAckForFrame = 100},
+         "COM1: the write stopped after 100 of 784 frames went out",
+         "0-99 (0x0000-0x063F)",
+         "partly written (100 of 784)"},
+        {"frames stored before the radio went silent for the retries",
+         Region::Options,
+         {.silentAfterFrame = 5, .silentFromWakeUp = 2},
+         "COM1: the write stopped after 6 of 32 frames went out",
+         "224-229 (0x0E00-0x0E5F)",
+         "partly written (6 of 32)"},
+        {"channel records and names, then silent",
+         Region::Channels,
+         {.silentAfterFrame = 5, .silentFromWakeUp = 2},
+         "COM1: the write stopped after 6 of 400 frames went out",
+         "0-2 (0x0000-0x002F), 256-258 (0x1000-0x102F)",
+         "partly written (6 of 400)"},
+        {"silent from the start",
+         Region::Options,
+         {.silent = true},
+         "COM1: nothing was written; the radio is unchanged",
+         "",
+         "no answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+        CliFixture f(c.faults);
+        const auto job = startWrite(f.setup(), {dir.file("in.dat"), c.region});
+        EXPECT_EQ(f.run(job), 1);
+        EXPECT_TRUE(f.has(c.line)) << f.err.str();
+        EXPECT_EQ(job->result().result, c.result);
+        const std::string partly =
+            std::string("The write did not complete and the radio is partly programmed: blocks ") +
+            c.blocks + " may have changed. Write it again.";
+        const auto shown = f.messages();
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), partly) != shown.end(), *c.blocks != 0)
+            << f.err.str();
+    }
 }
 
 TEST(CliLink, WriteRefusesABadFile) {
@@ -252,7 +303,7 @@ TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
         CliFixture f;
         EXPECT_EQ(f.run(startWrite(f.setup(), writeRequest(dir.file("in.dat"), true))), 0);
         EXPECT_TRUE(f.has("COM1: verified")) << f.err.str();
-        EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 3u);  // identity, write, read back
+        EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 2u);  // write, read back
     }
     {
         // Frame 301 carries block 300; the radio acknowledges it but keeps its old bytes.
@@ -262,6 +313,42 @@ TEST(CliVerify, AWriteReadBackFindsWhatTheRadioDidNotStore) {
             f.has("COM1: verify failed at block 300, byte 0 (address 0x12C0): the radio "
                   "holds 0xFF, 0x12 was written"))
             << f.err.str();
+    }
+}
+
+TEST(CliVerify, AReadBackFromAnotherRadioIsNoVerify) {
+    // The device path leads to another radio once the write is done: the read back finds it
+    // and the command fails, naming both radios.
+    TempDir dir;
+    savedImage(dir, "in.dat", 0x12);
+    CliFixture f;
+    const auto job = startWrite(f.setup(), writeRequest(dir.file("in.dat"), true));
+    ASSERT_TRUE(
+        f.clock.runUntil([&] { return f.addresses(Kind::WriteFrame).size() == 784u; }, 600'000));
+    link::RadioIdentity other = f.radio.identity();
+    other.serial3 = "0002";
+    f.radio.setIdentity(other);
+    EXPECT_EQ(f.run(job), 1);
+    EXPECT_EQ(job->result().result, "another radio answered");
+    EXPECT_EQ(f.messages().back(),
+              "Another radio answered: TV-8R2 T08R20--240115--0002 01.02.0.3, not the one this "
+              "began with, TV-8R2 T08R20--240115--0001 01.02.0.3. The exchange was stopped.");
+    EXPECT_FALSE(f.has("verified")) << f.err.str();
+    // The read back stopped at the identity.
+    EXPECT_EQ(f.addresses(Kind::ReadRequest).size(), 0u);
+}
+
+// A write command wakes the radio for its write alone, so an identity with a late 51st byte
+// does not meet a second wake-up.
+TEST(CliLink, AWriteWakesTheRadioOnce) {
+    for (Region region : {Region::Whole, Region::Channels, Region::Options, Region::Fm,
+                          Region::Dtmf, Region::TwoTone, Region::FiveTone}) {
+        SCOPED_TRACE(static_cast<int>(region));
+        TempDir dir;
+        ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+        CliFixture f({.identityTailMs = 60});
+        EXPECT_EQ(f.run(startWrite(f.setup(), {dir.file("in.dat"), region})), 0) << f.err.str();
+        EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 1u);
     }
 }
 

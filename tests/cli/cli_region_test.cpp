@@ -55,7 +55,7 @@ struct RegionFixture : link::test::RadioFixture {
     std::ostringstream err;
     ProgressLine progress{err, false};
     RadioSetup setup() { return {state, services, {out, err}, progress, "COM1"}; }
-    int run(std::unique_ptr<LinkJob> job) {
+    int run(const std::unique_ptr<LinkJob>& job) {
         EXPECT_TRUE(clock.runUntil([&] { return job->finished(); }, 600'000));
         return job->exitCode();
     }
@@ -221,6 +221,25 @@ TEST(CliRegion, AnAdjustWriteSendsTheFileLimitsWithTheRadiosOwnBytes) {
                   "holds 0x03, 0x04 was written"))
             << f.err.str();
     }
+}
+
+TEST(CliRegion, AnAdjustWriteCarriesBackExactlyTheRadiosOwnBytes) {
+    // The read before the write first meets an answer with its header twice; read from its
+    // first header the radio's bytes would come four places late. It is not taken: the retry
+    // reads them, and the write sends back exactly what the radio holds at 0x3C9C-0x3C9F.
+    TempDir dir;
+    ASSERT_FALSE(files::saveAdjustFile(tableWithLimits(140, 170, 410, 470), dir.file("in.adj")));
+    AdjustFixture f({.repeatHeaderOfAnswer = 1});
+    const std::vector<int> own = f.radioBytes(kLimits + 12, 4);
+    const auto job = startWrite(f.setup(), {dir.file("in.adj"), Region::Adjust});
+    ASSERT_TRUE(f.clock.runUntil([&] { return !f.addresses(Kind::ReadRequest).empty(); }, 10'000));
+    f.radio.setFaults({});
+    EXPECT_EQ(f.run(job), 0) << f.err.str();
+    EXPECT_EQ(f.addresses(Kind::WriteFrame), std::vector<int>{kLimits});
+    EXPECT_EQ(f.radioBytes(kLimits + 12, 4), own);
+    EXPECT_EQ(f.radioBytes(kLimits, 3), (std::vector<int>{1, 4, 0}));
+    // Its read, the read's retry and its write; no wake-up of its own before the read.
+    EXPECT_EQ(f.addresses(Kind::WakeUp).size(), 3u);
 }
 
 TEST(CliRegion, AnAdjustWriteBacksUpTheLimitsItReplaces) {

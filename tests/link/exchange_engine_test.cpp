@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "link/exchange_engine.h"
 #include "link/link_texts.h"
+#include "link/read_answer.h"
 #include "link_fixture.h"
 
 namespace tarvo::link {
@@ -285,36 +287,128 @@ std::vector<std::uint8_t> answerFor(std::uint8_t high, std::uint8_t low) {
     return a;
 }
 
-TEST(ExchangeEngine, AnAnswerIsTakenOnlyWithTheHeaderOfItsRequest) {
+TEST(ExchangeEngine, AnAnswerIsTakenOnlyWhereItStandsWithoutDoubt) {
+    using V = AnswerSearch::Verdict;
     const FrameAddress requested{0x0E, 0x40};
+    const std::vector<std::uint8_t> header = {kDataHeader, 0x0E, 0x40, kReadLength};
     const auto good = answerFor(0x0E, 0x40);
-    auto strayFirst = good;
-    strayFirst.insert(strayFirst.begin(), 0x06);
-    strayFirst.pop_back();
-    auto twoStray = strayFirst;
-    twoStray.insert(twoStray.begin(), 0x06);
-    twoStray.pop_back();
+    const auto join = [](std::vector<std::vector<std::uint8_t>> parts) {
+        std::vector<std::uint8_t> out;
+        for (const auto& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const auto cut = [](std::vector<std::uint8_t> v, std::size_t n) {
+        v.resize(v.size() - n);
+        return v;
+    };
     auto wrongLength = good;
     wrongLength[3] = 0x10;
     auto identity = test::identityAnswer();
     identity.resize(good.size(), 0x00);
+    // The radio's data may hold the four bytes of its own header.
+    auto headerInData = good;
+    std::copy(header.begin(), header.end(), headerInData.begin() + 14);
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
-        bool taken;
+        AnswerSearch expected;
     } cases[] = {
-        {"as sent", good, true},
-        {"one stray byte before it", strayFirst, true},
-        {"two stray bytes: data cut off", twoStray, false},
-        {"answer to another address", answerFor(0x0E, 0x00), false},
-        {"answer to another page", answerFor(0x0F, 0x40), false},
-        {"wrong length byte", wrongLength, false},
-        {"an identity", identity, false},
-        {"too short", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), false},
+        {"as sent", good, {V::Found, 0}},
+        {"one stray byte before it", join({{0x06}, good}), {V::Found, 1}},
+        {"four stray bytes before it", join({{1, 2, 3, 4}, good}), {V::Found, 4}},
+        {"five stray bytes: the header too late", join({{1, 2, 3, 4, 5}, good}), {}},
+        {"the byte after the data not yet there", cut(good, 1), {}},
+        {"a stray byte, the byte after the data not yet there", join({{0x06}, cut(good, 1)}), {}},
+        {"the header twice", join({header, good}), {V::Ambiguous, -1}},
+        {"stray bytes and a header twice", join({{0x00}, header, good}), {V::Ambiguous, -1}},
+        {"the header twice, the rest of the answer still coming",
+         cut(join({header, good}), 4),
+         {V::InDoubt, 0}},
+        {"the header twice, the answer cut short by a byte",
+         cut(join({header, good}), 1),
+         {V::InDoubt, 0}},
+        {"data that holds the header of its own request", headerInData, {V::InDoubt, 0}},
+        {"a second whole answer after the first", join({good, good}), {V::Found, 0}},
+        {"answer to another address", answerFor(0x0E, 0x00), {}},
+        {"answer to another page", answerFor(0x0F, 0x40), {}},
+        {"wrong length byte", wrongLength, {}},
+        {"an identity", identity, {}},
+        {"too short", std::vector<std::uint8_t>(good.begin(), good.begin() + 40), {}},
+        {"nothing", {}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(answerCarriesHeader(c.bytes, requested), c.taken) << c.name;
+        const AnswerSearch got = locateAnswer(c.bytes, requested);
+        EXPECT_EQ(static_cast<int>(got.verdict), static_cast<int>(c.expected.verdict)) << c.name;
+        EXPECT_EQ(got.start, c.expected.start) << c.name;
     }
+}
+
+// A read of frames 0..1 from 0x0E00 (first answer number 2) against a device that answers
+// each request with `answer(requests so far, request address)`.
+struct ShapedRead {
+    LinkFixture f;
+    ExchangeEngine engine{f.state, f.services};
+    Outcome o;
+    std::map<int, std::vector<std::uint8_t>> answers;
+    int requests = 0;
+
+    explicit ShapedRead(
+        std::function<std::vector<std::uint8_t>(int request, std::uint8_t high, std::uint8_t low)>
+            answer) {
+        observe(engine, o, f.clock);
+        engine.hooks.answer = [this](int n, std::span<const std::uint8_t> bytes) {
+            answers[n].assign(bytes.begin(), bytes.end());
+        };
+        f.device.onByte = [this, answer,
+                           request = std::vector<std::uint8_t>()](std::uint8_t b) mutable {
+            if (f.device.heardWakeUp()) {
+                f.reply(test::identityAnswer());
+                return;
+            }
+            if (b == kReadCommand) request.clear();
+            request.push_back(b);
+            if (request.size() == 4 && request[0] == kReadCommand)
+                f.reply(answer(++requests, request[1], request[2]));
+        };
+        ExchangeParams p;
+        p.direction = Direction::Read;
+        p.base = {0x0E, 0x00};
+        p.frameLimit = 2;
+        p.retries = 3;
+        EXPECT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+        EXPECT_TRUE(f.clock.runUntil([&] { return o.done + o.failed > 0; }, 60'000));
+    }
+};
+
+TEST(ExchangeEngine, AnAnswerThatReadsTwoWaysIsNotTakenAndTheReadRetries) {
+    // The first answer of the first attempt comes with its header twice: shifted by four
+    // bytes it would look like an answer too. It is not taken; the retry reads the radio.
+    ShapedRead r([](int request, std::uint8_t high, std::uint8_t low) {
+        auto a = answerFor(high, low);
+        if (request == 1) a.insert(a.begin(), a.begin(), a.begin() + 4);
+        return a;
+    });
+    EXPECT_EQ(r.o.done, 1);
+    EXPECT_EQ(r.o.timeouts.size(), 1u);
+    ASSERT_EQ(r.answers.size(), 2u);
+    EXPECT_EQ(r.answers[2], answerFor(0x0E, 0x00));
+    EXPECT_EQ(r.answers[3], answerFor(0x0E, 0x40));
+}
+
+TEST(ExchangeEngine, AnAnswerInDoubtIsTakenOnceTheLineStaysQuiet) {
+    // Data that holds its own request's header: only the bytes that never come could make a
+    // second answer of it, so the answer is taken when the reply timer runs out, not retried.
+    const auto shaped = [](std::uint8_t high, std::uint8_t low) {
+        auto a = answerFor(high, low);
+        std::copy(a.begin(), a.begin() + 4, a.begin() + 30);
+        return a;
+    };
+    ShapedRead r([&](int, std::uint8_t high, std::uint8_t low) { return shaped(high, low); });
+    EXPECT_EQ(r.o.done, 1);
+    EXPECT_TRUE(r.o.timeouts.empty());
+    EXPECT_EQ(r.answers[2], shaped(0x0E, 0x00));
+    EXPECT_EQ(r.answers[3], shaped(0x0E, 0x40));
 }
 
 TEST(ExchangeEngine, ALateIdentityIsNotTakenAsAnAnswer) {
@@ -357,7 +451,9 @@ TEST(ExchangeEngine, ALateIdentityIsNotTakenAsAnAnswer) {
     ASSERT_FALSE(answers.empty());
     for (const auto& [n, bytes] : answers) {
         EXPECT_EQ(bytes[0], kDataHeader) << "answer " << n;
-        EXPECT_TRUE(answerCarriesHeader(bytes, {bytes[1], bytes[2]})) << "answer " << n;
+        EXPECT_EQ(locateAnswer(bytes, {bytes[1], bytes[2]}),
+                  (AnswerSearch{AnswerSearch::Verdict::Found, 0}))
+            << "answer " << n;
     }
 }
 

@@ -204,8 +204,8 @@ TEST(VirtualRadio, AFrameCutOffByAQuietSpellDoesNotSwallowTheNextWakeUp) {
     EXPECT_EQ(d.radio.memory(0x0000), 0xFF);  // the partial frame stored nothing
 }
 
-// Read answers 1..n of one exchange: where each header is (1 after a stray byte), -1 when
-// no answer came.
+// Read answers 1..n of one exchange: where each header is (1 after a stray byte, 4 after a
+// repeated header), -1 when no answer came.
 std::vector<int> headers(Direct& d, int requests) {
     std::vector<int> found;
     for (int k = 0; k < requests; ++k) {
@@ -215,8 +215,10 @@ std::vector<int> headers(Direct& d, int requests) {
             found.push_back(-1);
             continue;
         }
-        EXPECT_EQ(d.last().size(), 69u);  // never a byte more, which would wait for the next
-        found.push_back(d.last()[0] == 0x58 ? 0 : 1);
+        // The answer's 69 bytes and what the line added in front of them.
+        const int added = d.last()[0] != 0x58 ? 1 : d.last()[4] == 0x58 ? 4 : 0;
+        EXPECT_EQ(d.last().size(), 69u + static_cast<std::size_t>(added));
+        found.push_back(added);
         d.send({0x06});
     }
     return found;
@@ -231,6 +233,7 @@ TEST(VirtualRadio, ReadFaultsCountAnswersWithinAnExchangeAndRestartAtWakeUp) {
     const Case cases[] = {
         {"stray before answer 2", {.strayBeforeAnswer = 2}, {0, 1, 0, 0}},
         {"stray before every answer", {.strayBeforeAnswer = -1}, {1, 1, 1, 1}},
+        {"header twice in answer 3", {.repeatHeaderOfAnswer = 3}, {0, 0, 4, 0}},
         {"silent after 2", {.silentAfterFrame = 2}, {0, 0, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -242,14 +245,16 @@ TEST(VirtualRadio, ReadFaultsCountAnswersWithinAnExchangeAndRestartAtWakeUp) {
             EXPECT_EQ(headers(d, 4), c.headers);
         }
     }
-    // The stray byte comes first and the last data byte is the 69th.
+    // The stray byte comes first, then the whole answer: its last data byte is the 69th byte
+    // and the checksum the 70th.
     Direct d({.strayBeforeAnswer = 1});
     d.radio.setMemory(0x007F, 0x42);
     d.send(wakeUp());
     d.send(readRequest(0x0040, true));
     EXPECT_EQ(Bytes(d.last().begin(), d.last().begin() + 6),
               (Bytes{0x00, 0x58, 0x00, 0x40, 0x40, 0xFF}));
-    EXPECT_EQ(d.last().back(), 0x42);
+    EXPECT_EQ(d.last()[68], 0x42);
+    EXPECT_EQ(d.last().size(), 70u);
 }
 
 TEST(VirtualRadio, WriteFaultsDropAcknowledges) {
@@ -321,10 +326,7 @@ struct OnLine {
         connectToLine(radio, line, 1);
         EXPECT_TRUE(port->open(1, {}));
     }
-    void write(const Bytes& bytes) {
-        for (std::uint8_t b : bytes)
-            port->writeByte(b);
-    }
+    void write(const Bytes& bytes) { port->writeBytes(bytes); }
     Bytes take() {
         Bytes b;
         while (port->bytesWaiting() > 0)

@@ -273,7 +273,11 @@ TEST(WholeRadioWrite, AMissingAcknowledgeIsReportedFiveSecondsLaterWithoutRetry)
     EXPECT_EQ(failedAt - closedAt, 5000);
     EXPECT_EQ(addresses(f.radio, Kind::WakeUp).size(), 1u);
     EXPECT_EQ(addresses(f.radio, Kind::WriteFrame).size(), 10u);
-    EXPECT_EQ(f.messages(), std::vector<std::string>{"与对讲机联络失败 ！"});
+    // The ten frames that went out whole may be in the radio; the eleventh never went out.
+    EXPECT_EQ(f.messages(),
+              (std::vector<std::string>{"与对讲机联络失败 ！",
+                                        "写入未完成，对讲机已被部分写入：数据块 0-9 "
+                                        "(0x0000-0x009F) 可能已改变。请再次写入 ！"}));
     EXPECT_FALSE(write.view().progressVisible);
     EXPECT_EQ(write.view().label, "与对讲机通讯故障 ！");
 }

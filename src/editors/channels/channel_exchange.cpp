@@ -83,6 +83,10 @@ ChannelExchange::ChannelExchange(AppState& state, link::LinkServices& services)
         const int c = engine_.frameCounter();
         show(true, c * 100 / kWriteFrameLimit, writingChannel(state_.language, c - 1));
     };
+    // A write checks its channels again against the band limits of the radio that answers.
+    identityCheck = [this] {
+        return reading_ || link::channelsInLimits(state_, engine_.writeSource());
+    };
     h.done = [this] {
         if (reading_) {
             takeRead();
