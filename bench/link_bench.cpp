@@ -29,6 +29,8 @@
 #include <unistd.h>
 
 #include "cli/cli_fleet.h"
+#include "cli/cli_link.h"
+#include "cli/cli_progress.h"
 #include "core/address_map.h"
 #include "core/app_state.h"
 #include "core/five_tone.h"
@@ -41,6 +43,7 @@
 #include "editors/signalling/dtmf_plan.h"
 #include "editors/signalling/five_tone_plan.h"
 #include "editors/signalling/two_tone_plan.h"
+#include "files/adjust_file.h"
 #include "files/image_file.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
@@ -62,7 +65,11 @@ using namespace tarvo::link;
 constexpr double kByteSeconds = 10.0 / 9600.0;
 constexpr double kFrameWaitSeconds = 0.015;
 constexpr double kByteTickSeconds = 0.010;
-constexpr double kTarget = 1.05;
+// Targets, as ratios to the line-time model: a read, a write (whole, an editor's own, and each
+// as a command), and the adjustment write, whose command reads the radio before it writes.
+constexpr double kReadTarget = 1.01;
+constexpr double kWriteTarget = 1.02;
+constexpr double kAdjustWriteTarget = 1.10;
 constexpr int kSlot = 1;
 
 // The line-time model of one transfer.
@@ -75,6 +82,10 @@ struct Model {
     double seconds() const {
         return (bytesOut - pacedBytes + bytesIn) * kByteSeconds + frames * kFrameWaitSeconds +
                pacedBytes * kByteTickSeconds;
+    }
+    Model operator+(const Model& o) const {
+        return {bytesOut + o.bytesOut, bytesIn + o.bytesIn, frames + o.frames,
+                pacedBytes + o.pacedBytes};
     }
 };
 
@@ -205,11 +216,12 @@ Run runTransfer(QCoreApplication& app, Transfer& transfer, Start start) {
     return run;
 }
 
-void report(const std::string& what, const Run& run, const Model& model, bool dataRight) {
+void report(const std::string& what, const Run& run, const Model& model, double target,
+            bool dataRight) {
     const double ratio = run.seconds / model.seconds();
-    std::printf("%-26s %-9s %8.3f s  model %8.3f s  ratio %6.4f %s%s\n", what.c_str(),
-                run.done ? "completed" : "FAILED", run.seconds, model.seconds(), ratio,
-                ratio <= kTarget ? "" : " (over the target)", dataRight ? "" : "  WRONG DATA");
+    std::printf("%-30s %-9s %8.3f s  model %8.3f s  ratio %6.4f (<= %.2f)%s%s\n", what.c_str(),
+                run.done ? "completed" : "FAILED", run.seconds, model.seconds(), ratio, target,
+                ratio <= target ? "" : " OVER THE TARGET", dataRight ? "" : "  WRONG DATA");
 }
 
 // Whether the image holds the radio's memory in blocks first..last.
@@ -260,8 +272,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start %s\n", simulator.c_str());
         return 1;
     }
-    std::printf("tarvo-radio-sim on %s (COM%d); target: ratio <= %.2f\n\n", sim.device().c_str(),
-                kSlot, kTarget);
+    std::printf("tarvo-radio-sim on %s (COM%d)\n\n", sim.device().c_str(), kSlot);
 
     RecordingPrompt prompt;
     AppState state(prompt);
@@ -273,7 +284,11 @@ int main(int argc, char** argv) {
     bool ok = true;
     const auto check = [&](const std::string& what, const Run& run, const Model& model,
                            bool dataRight) {
-        report(what, run, model, dataRight);
+        const bool adjustWrite = what.find("adjustment") != std::string::npos &&
+                                 what.find("write") != std::string::npos;
+        const bool write = what.find("write") != std::string::npos;
+        report(what, run, model,
+               adjustWrite ? kAdjustWriteTarget : write ? kWriteTarget : kReadTarget, dataRight);
         ok = ok && run.done && dataRight;
     };
 
@@ -366,11 +381,66 @@ int main(int argc, char** argv) {
         ok = ok && wrongBlocks == 0;
     }
 
-    // tarvo-cli writing one image to N radios at once (identity, then the whole-radio write),
-    // each radio on its own simulator and port: N = 4 should take about as long as N = 1.
+    // tarvo-cli's write of each region, as the command runs it: its own exchange alone (the
+    // adjustment write reads the radio's limits first, then writes them).
     std::printf("\n");
     fs::path fleetFile = work / "fleet.dat";
     if (files::saveImageFile(state.image, fleetFile)) ok = false;
+    fs::path limitsFile = work / "limits.adj";
+    if (files::saveAdjustFile(state.workingAlignment, limitsFile)) ok = false;
+    {
+        Simulator commandSim;
+        if (!commandSim.start(simulator, runtime, work / "radio.dat", work / "command-after.dat")) {
+            std::fprintf(stderr, "cannot start %s\n", simulator.c_str());
+            return 1;
+        }
+        struct Command {
+            const char* name;
+            cli::Region region;
+            Model model;
+        };
+        const auto planModel = [](const RegionPlan& plan) { return writeModel(plan.writeFrames); };
+        const Command commands[] = {
+            {"whole", cli::Region::Whole, writeModel(map::kWholeWriteLastBlock + 1)},
+            {"channels", cli::Region::Channels, writeModel(2 * map::kChannelCount)},
+            {"options", cli::Region::Options, planModel(options::kPlan)},
+            {"fm", cli::Region::Fm, planModel(fm::kPlan)},
+            {"dtmf", cli::Region::Dtmf, planModel(signalling::kDtmfPlan)},
+            {"2tone", cli::Region::TwoTone, planModel(signalling::kTwoTonePlan)},
+            {"5tone", cli::Region::FiveTone, planModel(signalling::kFiveTonePlan)},
+            {"adjust", cli::Region::Adjust, adjustReadModel() + adjustWriteModel()},
+        };
+        for (const Command& c : commands) {
+            RecordingPrompt quiet;
+            AppState commandState(quiet);
+            commandState.language = Language::English;
+            commandState.portNumber = kSlot;
+            std::ostringstream out;
+            std::ostringstream err;
+            cli::ProgressLine progress(err, false);
+            const auto begun = std::chrono::steady_clock::now();
+            auto job = cli::startWrite(
+                {commandState, services, {out, err}, progress, "COM1",
+                 [] { return std::int64_t{0}; }},
+                {c.region == cli::Region::Adjust ? limitsFile : fleetFile, c.region});
+            job->onFinished = [&] { app.quit(); };
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, &app, [&] { app.quit(); });
+            guard.start(180'000);
+            if (!job->finished()) app.exec();
+            Run run;
+            run.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            run.done = job->finished() && job->exitCode() == 0;
+            if (!run.done) std::printf("%s", err.str().c_str());
+            check(std::string("tarvo-cli write --region ") + c.name, run, c.model, true);
+        }
+    }
+
+    // tarvo-cli writing one image to N radios at once, each radio on its own simulator and
+    // port: N = 4 should take about as long as N = 1.
+    std::printf("\n");
     const auto fleetWrite = [&](int radios) {
         std::vector<std::unique_ptr<Simulator>> sims;
         std::vector<cli::FleetRadio> list;
@@ -400,10 +470,7 @@ int main(int argc, char** argv) {
         run.done = fleet.finished() && fleet.exitCode() == 0;
         return run;
     };
-    Model fleetModel = writeModel(map::kWholeWriteLastBlock + 1);
-    fleetModel.bytesOut += static_cast<int>(kWakeUp.size());  // the identity exchange first
-    fleetModel.bytesIn += kIdentityBytes;
-    fleetModel.frames += 1;
+    const Model fleetModel = writeModel(map::kWholeWriteLastBlock + 1);
     const Run one = fleetWrite(1);
     check("tarvo-cli write, 1 radio", one, fleetModel, true);
     const Run four = fleetWrite(4);

@@ -3,8 +3,10 @@
 // any moment and the device going away. Properties:
 // - every exchange ends and releases the port, and nothing starts again afterwards;
 // - a read that does not complete changes nothing;
-// - every 64 bytes a completed read copied were sent by the radio in an answer for the
-//   address requested;
+// - every 64 bytes a completed read copied are the radio's memory at that address, or follow a
+//   header for that address on the line with bytes of the script among them (the script may
+//   forge a whole answer): the radio's own answers, whatever its faults add to them (a repeated
+//   header, a stray byte), never give it other bytes;
 // - no write is reported done unless the radio acknowledged every frame.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -48,17 +50,26 @@ RadioImage patterned(int seed) {
     return image;
 }
 
-// Whether `bytes` (64 of them) follow an answer header for `address` somewhere in what the
-// radio sent.
-bool sentFor(const std::vector<std::uint8_t>& sent, int address, const std::uint8_t* bytes) {
+// A byte on the line to the application, and whether the script (not the radio) sent it.
+struct LineByte {
+    std::uint8_t value;
+    bool scripted;
+};
+
+// Whether `bytes` (64 of them) follow an answer header for `address` on the line, with at least
+// one byte of the script among the header and the data.
+bool forged(const std::vector<LineByte>& line, int address, const std::uint8_t* bytes) {
     const std::uint8_t header[] = {kDataHeader, static_cast<std::uint8_t>(address >> 8),
                                    static_cast<std::uint8_t>(address & 0xFF), kReadLength};
-    for (auto it = sent.begin(); it != sent.end();) {
-        it = std::search(it, sent.end(), std::begin(header), std::end(header));
-        if (it == sent.end()) return false;
-        const auto data = it + 4;
-        if (sent.end() - data >= 64 && std::equal(data, data + 64, bytes)) return true;
-        ++it;
+    for (std::size_t at = 0; at + 68 <= line.size(); ++at) {
+        bool matches = true;
+        bool scripted = false;
+        for (std::size_t i = 0; i < 68 && matches; ++i) {
+            const std::uint8_t want = i < 4 ? header[i] : bytes[i - 4];
+            matches = line[at + i].value == want;
+            scripted = scripted || line[at + i].scripted;
+        }
+        if (matches && scripted) return true;
     }
     return false;
 }
@@ -72,10 +83,14 @@ RadioFaults faultsFrom(FuzzedDataProvider& in) {
     f.shortIdentity = in.ConsumeIntegralInRange(0, 15) == 15;
     f.strayBeforeAnswer = in.ConsumeIntegralInRange(0, 211);
     if (f.strayBeforeAnswer == 211) f.strayBeforeAnswer = -1;  // every answer
+    f.repeatHeaderOfAnswer = in.ConsumeIntegralInRange(0, 211);
+    if (f.repeatHeaderOfAnswer == 211) f.repeatHeaderOfAnswer = -1;
     f.noAckForFrame = in.ConsumeIntegralInRange(0, 800);
     f.silentAfterFrame = in.ConsumeIntegralInRange(0, 800);
     f.answerDelayMs = in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 2500) : 0;
     f.firstIdentityDelayMs = in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 12000) : 0;
+    f.identityTailMs = in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 300) : 0;
+    f.silentFromWakeUp = in.ConsumeIntegralInRange(0, 5);
     return f;
 }
 
@@ -99,11 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VirtualRadio radio(RadioIdentity{}, faultsFrom(in));
     const RadioImage radioBefore = patterned(2);
     radio.loadImage(radioBefore);
-    // Everything the radio sends, in order, and how many acknowledges it sent.
-    std::vector<std::uint8_t> sent;
+    // Everything sent to the application, in the order the line carries it (each sender's
+    // bytes queue behind what is already on its way), and how many acknowledges the radio sent.
+    std::vector<LineByte> toApplication;
     int acks = 0;
     radio.setSender([&](std::span<const std::uint8_t> bytes, std::int64_t delayMicros) {
-        sent.insert(sent.end(), bytes.begin(), bytes.end());
+        for (std::uint8_t b : bytes)
+            toApplication.push_back({b, false});
         if (bytes.size() == 1 && bytes[0] == kAck) ++acks;
         line.sendToApplication(kSlot, bytes, delayMicros);
     });
@@ -120,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (b == kAck) b = 0x07;
         }
         clock.schedule(atMs * 1000, [&, bytes] {
-            sent.insert(sent.end(), bytes.begin(), bytes.end());
+            for (std::uint8_t b : bytes)
+                toApplication.push_back({b, true});
             line.sendToApplication(kSlot, bytes);
         });
     }
@@ -168,9 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             for (int address = 0; address < kReadBlocks * 16; address += 64) {
                 std::uint8_t copied[64];
-                for (int i = 0; i < 64; ++i)
+                bool radios = true;
+                for (int i = 0; i < 64; ++i) {
                     copied[i] = state.image.get((address + i) / 16, (address + i) % 16);
-                require(sentFor(sent, address, copied));
+                    radios = radios && copied[i] == radio.memory(address + i);
+                }
+                require(radios || forged(toApplication, address, copied));
             }
         }
     } else {

@@ -30,7 +30,8 @@ TEST(RadioSimOptions, IdentityFaultsAndFilesComeFromTheCommandLine) {
         split("--band-a 130-179 --band-b 400-520 --model TV-1 --version 020105 "
               "--serial A1--B22--C333 --slot 12 --load in.dat --dump out.dat --trace --blank "
               "--wrong-tag --bad-end --short-identity --silent --stray-byte -1 --no-ack 3 "
-              "--silent-after 7 --slow 250"),
+              "--silent-after 7 --slow 250 --repeat-header 2 --silent-from 3 "
+              "--identity-tail 40"),
         o, error))
         << error;
     EXPECT_EQ(o.identity.bandALower, 130);
@@ -52,6 +53,9 @@ TEST(RadioSimOptions, IdentityFaultsAndFilesComeFromTheCommandLine) {
     EXPECT_EQ(o.faults.noAckForFrame, 3);
     EXPECT_EQ(o.faults.silentAfterFrame, 7);
     EXPECT_EQ(o.faults.answerDelayMs, 250);
+    EXPECT_EQ(o.faults.repeatHeaderOfAnswer, 2);
+    EXPECT_EQ(o.faults.silentFromWakeUp, 3);
+    EXPECT_EQ(o.faults.identityTailMs, 40);
 
     SimOptions defaults;
     ASSERT_TRUE(parseSimOptions({}, defaults, error));

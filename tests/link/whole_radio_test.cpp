@@ -3,7 +3,9 @@
 #include "core/five_tone.h"
 #include "core/freq_codec.h"
 #include "editors/factory_image.h"
+#include "editors/options/options_plan.h"
 #include "link/link_texts.h"
+#include "link/region_exchange.h"
 #include "link/whole_radio.h"
 #include "radio_fixture.h"
 
@@ -251,6 +253,65 @@ TEST(WholeRadioWrite, RefusesAChannelOutsideTheLimitsAndSendsNothing) {
               "Channel 3that Receiving or transmitting frequency  out of frequency limitation "
               "range ");
     EXPECT_EQ(f.prompt.messages[1].title, "Operate prompt");
+}
+
+TEST(WholeRadioWrite, ChecksTheChannelsAgainAgainstTheRadioThatAnswers) {
+    // Inside the limits in force when the button is pressed, outside the radio's 136-174 MHz:
+    // the write stops at the identity, before its first frame.
+    RadioFixture f;
+    f.state.image = factoryImage();
+    f.state.bandLimits = {130, 179, 400, 520};
+    Freq_Encode(f.state.image, "178", 7, 0);
+    WholeRadioWrite write(f.state, f.services);
+    bool ended = false;
+    write.finished = [&](bool ok) { ended = !ok; };
+    write.write();
+    ASSERT_TRUE(f.clock.runUntil([&] { return ended; }, 10'000));
+    EXPECT_EQ(f.messages(), std::vector<std::string>{"信道 7 中的接收或发射频率超出频率限制范围"});
+    EXPECT_TRUE(addresses(f.radio, Kind::WriteFrame).empty());
+    EXPECT_FALSE(write.busy());
+    EXPECT_FALSE(f.line.held(1));
+    EXPECT_FALSE(write.view().progressVisible);
+}
+
+// A retry answered by another radio than the one the exchange began with (the device path
+// now leads elsewhere) ends it: nothing more goes to that radio, both are named, and a write
+// says what the first radio may hold.
+TEST(Transfer, ARetryAnsweredByAnotherRadioEndsTheExchange) {
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "an editor's write" : "the whole read");
+        RadioFixture f({.silentAfterFrame = 3});
+        f.state.image = factoryImage();
+        WholeRadioRead read(f.state, f.services);
+        RegionExchange region(f.state, f.services, options::kPlan);
+        Transfer& t = writing ? static_cast<Transfer&>(region) : read;
+        bool failed = false;
+        t.finished = [&](bool ok) { failed = !ok; };
+        writing ? region.write() : read.read();
+        ASSERT_TRUE(f.clock.runUntil(
+            [&] { return t.engine().state() == ExchangeEngine::State::RetryWait; }, 60'000));
+        RadioIdentity other = f.radio.identity();
+        other.serial3 = "0002";
+        f.radio.setIdentity(other);
+        f.radio.setFaults({});
+        f.radio.clearLog();
+        ASSERT_TRUE(f.clock.runUntil([&] { return failed; }, 60'000));
+        std::vector<std::string> expected{
+            "应答的是另一台对讲机 TV-8R2 T08R20--240115--0002 01.02.0.3，而不是开始时的 "
+            "TV-8R2 T08R20--240115--0001 01.02.0.3。操作已停止 ！"};
+        // Three frames acknowledged, the fourth stored without one.
+        if (writing) {
+            expected.push_back(
+                "写入未完成，对讲机已被部分写入：数据块 224-227 (0x0E00-0x0E3F) 可能已改变。"
+                "请再次写入 ！");
+        }
+        EXPECT_EQ(f.messages(), expected);
+        EXPECT_EQ(f.radio.log().size(), 1u);  // the retry's wake-up, nothing after it
+        EXPECT_EQ(f.state.image, factoryImage());
+        EXPECT_EQ(f.state.status.serial, "T08R20--240115--0002");  // the radio there now
+        EXPECT_FALSE(t.busy());
+        EXPECT_FALSE(f.line.held(1));
+    }
 }
 
 TEST(WholeRadioWrite, AMissingAcknowledgeIsReportedFiveSecondsLaterWithoutRetry) {

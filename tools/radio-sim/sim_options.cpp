@@ -33,8 +33,11 @@ const char* const kUsage =
     "  --bad-end           identity end marker 0x00 instead of 0x55\n"
     "  --short-identity    send only 49 identity bytes\n"
     "  --stray-byte K      one stray byte before read answer K (-1: before every answer)\n"
+    "  --repeat-header K   read answer K carries its 4 header bytes twice (-1: every answer)\n"
     "  --no-ack K          store write frame K but do not acknowledge it\n"
     "  --silent-after K    answer nothing after K answered requests or acknowledged frames\n"
+    "  --silent-from K     answer nothing from the K-th wake-up (counted from the start) on\n"
+    "  --identity-tail MS  send a 51st identity byte MS milliseconds after the wake-up\n"
     "  --slow MS           wait MS milliseconds before every answer\n";
 
 namespace {
@@ -126,6 +129,12 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             f.shortIdentity = true;
         } else if (a == "--stray-byte") {
             if (!number(f.strayBeforeAnswer, 1, true)) return false;
+        } else if (a == "--repeat-header") {
+            if (!number(f.repeatHeaderOfAnswer, 1, true)) return false;
+        } else if (a == "--silent-from") {
+            if (!number(f.silentFromWakeUp, 1)) return false;
+        } else if (a == "--identity-tail") {
+            if (!number(f.identityTailMs, 1)) return false;
         } else if (a == "--no-ack") {
             if (!number(f.noAckForFrame, 1)) return false;
         } else if (a == "--silent-after") {
