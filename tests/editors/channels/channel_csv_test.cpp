@@ -229,8 +229,8 @@ TEST(ChannelCsv, StoresANameAsTypedOrRefusesItsRow) {
             EXPECT_EQ(i.image, start);
         }
     }
-    const Import zh = import(csv({kCommonHeader, "3,1+=1,145"}), CsvFormat::Common, start,
-                             Language::Chinese);
+    const Import zh =
+        import(csv({kCommonHeader, "3,1+=1,145"}), CsvFormat::Common, start, Language::Chinese);
     EXPECT_EQ(zh.refusals(Language::Chinese),
               std::vector<std::string>{"第 2 行第 2 列（Name）“1+=1”：信道名称只能由数字和字母 "
                                        "A - Z 组成，电台无法存储“+”、“=”（名称将存为“11”）"});
