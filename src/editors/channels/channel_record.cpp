@@ -91,6 +91,29 @@ bool isNameCharacter(std::string_view character) {
 
 }  // namespace
 
+ColumnBytes columnBytes(int column) {
+    switch (column) {
+        case kColRxFreq:
+            return {false, field::kRxFreq, 4, 0xFF};
+        case kColTxFreq:
+            return {false, field::kTxFreq, 4, 0xFF};
+        case kColRxTone:
+            return {false, field::kRxTone, 2, 0xFF};
+        case kColTxTone:
+            return {false, field::kTxTone, 2, 0xFF};
+        case kColPower:
+            return {false, field::kPowerByte, 1, 0x07};  // read over bits 0-2
+        case kColName:
+            return {true, 0, field::kNameChars, 0xFF};
+        default:
+            break;
+    }
+    if (!isSettingColumn(column)) return {};
+    const SettingField& f = setting(column);
+    return {false, f.byte, 1,
+            static_cast<std::uint8_t>(((1 << (f.hi + 1)) - 1) & ~((1 << f.lo) - 1))};
+}
+
 std::span<const std::string_view> settingItems(int column) {
     if (!isSettingColumn(column)) return {};
     return setting(column).items;

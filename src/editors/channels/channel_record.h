@@ -48,6 +48,17 @@ std::span<const std::string_view> settingItems(int column);
 
 bool isEmptyChannel(const RadioImage& image, int channel);
 
+// Where the value that a grid column shows lives: bytes first .. first + count - 1 of the
+// channel record, or of the name record, the bits `mask` of each. Nothing (count 0) for the
+// channel number and the band, which shows only whether the channel is programmed.
+struct ColumnBytes {
+    bool nameRecord = false;
+    int first = 0;
+    int count = 0;
+    std::uint8_t mask = 0;
+};
+ColumnBytes columnBytes(int column);
+
 // The 16 cell texts of a channel as its grid row shows them (column 0 is the channel number).
 // An empty channel shows only its number. The image is not changed.
 RowCells decodeChannel(const RadioImage& image, int channel);
