@@ -14,6 +14,7 @@ enum ExitCode : int {
     kExitFailure = 1,      // a radio or a file failed
     kExitUsage = 2,        // the command line is wrong
     kExitOutOfLimits = 3,  // `show` found a channel outside the band limits
+    kExitDiffers = 3,      // `diff` found the files different (a check that said no, as show's)
 };
 
 // Where a radio is: a port slot 1..12 or a device path.

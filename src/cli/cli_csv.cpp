@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <istream>
-#include <iterator>
 
 #include "cli/cli_common.h"
 #include "core/address_map.h"
@@ -10,10 +9,8 @@
 #include "editors/channels/channel_csv.h"
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
-#include "files/safe_file.h"
 #include "files/csv_text.h"
 #include "files/image_file.h"
-#include "files/number_file.h"
 #include "files/safe_file.h"
 
 namespace tarvo::cli {
@@ -21,6 +18,7 @@ namespace tarvo::cli {
 const char* const kCsvHelp =
     "Usage: tarvo-cli export-csv IMAGE.dat CHANNELS.csv [--format grid|common]\n"
     "       tarvo-cli import-csv CHANNELS.csv IMAGE.dat [--format grid|common]\n"
+    "                            [--allow-empty]\n"
     "\n"
     "  export-csv   write the programmed channels of IMAGE.dat to CHANNELS.csv\n"
     "  import-csv   replace the channel table of IMAGE.dat (all 200 channels and their\n"
@@ -28,7 +26,8 @@ const char* const kCsvHelp =
     "               image stay. Without IMAGE.dat the factory image is the start. Every\n"
     "               cell goes through the channel editor's rules (frequencies against\n"
     "               130-179 / 400-520 MHz); a refused cell is named with its line and\n"
-    "               column, and then nothing is written.\n"
+    "               column, and then nothing is written. A file without any channel is\n"
+    "               refused, as it would empty the whole channel table (see --allow-empty).\n"
     "  A CSV file name of - is standard output (export) or standard input (import).\n"
     "\n"
     "Options:\n"
@@ -37,6 +36,8 @@ const char* const kCsvHelp =
     "                    Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,\n"
     "                    DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power,\n"
     "                    Comment); see the README for the fields that map\n"
+    "  --allow-empty     import-csv: take a file without any channel all the same, which\n"
+    "                    empties all 200 channels of IMAGE.dat\n"
     "  --lang zh|en      language of the messages (default: en)\n";
 
 namespace {
@@ -44,6 +45,7 @@ namespace {
 struct CsvOptions {
     channels::CsvFormat format = channels::CsvFormat::Grid;
     Language language = Language::English;
+    bool allowEmpty = false;  // import-csv: a file without any channel empties the table
     std::vector<std::string> files;
 };
 
@@ -78,7 +80,7 @@ int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
     const bool zh = o.language == Language::Chinese;
     RadioImage image;
     if (auto error = files::loadImageFile(imagePath, image)) {
-        err << error->message(o.language) << "\n";
+        err << printable(error->message(o.language)) << "\n";
         return 1;
     }
     const std::string text = channels::exportChannelCsv(image, o.format);
@@ -90,7 +92,7 @@ int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
         return out ? 0 : 1;
     }
     if (auto error = files::writeFileReplacing(csvPath, text)) {
-        err << error->message(o.language) << "\n";
+        err << printable(error->message(o.language)) << "\n";
         return 1;
     }
     out << (zh ? "已将 " + std::to_string(count) + " 个信道导出到 " + csvPath + "（" +
@@ -105,10 +107,11 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     const std::string& imagePath = o.files[1];
     const bool zh = o.language == Language::Chinese;
     std::string text;
-    if (csvPath == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else if (auto error = files::readTextFile(csvPath, text)) {
-        err << error->message(o.language) << "\n";
+    const files::FileResult read =
+        csvPath == "-" ? files::readTextStream(in, zh ? "标准输入" : "standard input", text)
+                       : files::readTextFile(csvPath, text);
+    if (read) {
+        err << printable(read->message(o.language)) << "\n";
         return 1;
     }
     RadioImage image;
@@ -117,21 +120,33 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     if (!existing) {
         image = factoryImage();
     } else if (auto error = files::loadImageFile(imagePath, image)) {
-        err << error->message(o.language) << "\n";
+        err << printable(error->message(o.language)) << "\n";
         return 1;
     }
     const channels::CsvImportResult result =
         channels::importChannelCsv(text, o.format, image, startupBandLimits(), o.language);
+    const std::string where = csvPath == "-" ? "" : csvPath + ": ";
     if (!result.refusals.empty()) {
-        const std::string where = csvPath == "-" ? "" : csvPath + ": ";
         for (const channels::CsvRefusal& r : result.refusals)
-            err << where << r.text(o.language) << "\n";
+            err << where << printable(r.text(o.language)) << "\n";
         err << (zh ? "有行被拒绝，未写入任何数据。\n"
                    : "Rows were refused; nothing was written.\n");
         return 1;
     }
+    // A header alone (or rows of empty channels only) would empty the whole channel table: a
+    // truncated export or a wrong file, unless the user says so.
+    if (result.channels == 0 && !o.allowEmpty) {
+        const std::string all = std::to_string(map::kChannelCount);
+        err << where
+            << (zh ? "没有可导入的信道：导入将清空全部 " + all +
+                         " 个信道。未写入任何数据；确要清空时请加 --allow-empty。\n"
+                   : "no channel to import: the import would empty all " + all +
+                         " channels. Nothing was written; --allow-empty imports it all the "
+                         "same.\n");
+        return 1;
+    }
     if (auto error = files::saveImageFile(image, imagePath)) {
-        err << error->message(o.language) << "\n";
+        err << printable(error->message(o.language)) << "\n";
         return 1;
     }
     const std::string count = std::to_string(result.channels);
@@ -181,6 +196,10 @@ std::optional<int> runCsvCommand(const std::vector<std::string>& args, std::istr
             } else {
                 return usage(err, command + " works on files and takes no " + a);
             }
+        } else if (a == "--allow-empty") {
+            if (hasValue) return usage(err, "--allow-empty takes no value");
+            if (command != "import-csv") return usage(err, command + " takes no --allow-empty");
+            o.allowEmpty = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return usage(err, "unknown option " + a);
         } else if (!commandSeen && a == command) {

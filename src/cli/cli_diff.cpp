@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <iostream>
+#include <ostream>
+#include <span>
 #include <vector>
 
 #include "cli/cli_diff_fields.h"
@@ -54,38 +55,71 @@ constexpr std::array<NamedRegion, 7> kRegions{{
     {"2-tone settings", map::kTwoToneFirstBlock, map::kTwoToneLastBlock},
 }};
 
-bool isNamed(int block) {
-    if (block < map::kChannelCount) return true;
-    if (block >= map::kNameFirstBlock && block < map::kNameFirstBlock + map::kChannelCount) {
-        return true;
-    }
-    if (block >= map::kFmFirstBlock && block <= map::kFmLastBlock) return true;
+// The area a block belongs to, as the bytes no named line shows are listed under it.
+std::string areaOf(int block) {
+    using channels::channelBlock;
+    using channels::nameBlock;
+    if (block >= channelBlock(0) && block < channelBlock(map::kChannelCount))
+        return "Channel " + std::to_string(block - channelBlock(0)) + " record";
+    if (block >= nameBlock(0) && block < nameBlock(map::kChannelCount))
+        return "Channel " + std::to_string(block - nameBlock(0)) + " name record";
+    if (block >= map::kFmFirstBlock && block <= map::kFmLastBlock)
+        return "FM preset " + std::to_string(block - map::kFmFirstBlock + 1);
     for (const auto& r : kRegions) {
-        if (block >= r.first && block <= r.last) return true;
+        if (block >= r.first && block <= r.last) return r.name;
     }
-    return false;
+    return "Other data";
 }
 
-// "<name>: n bytes differ, first at block b byte i (0x12 -> 0x34)", counting the bytes with
-// a difference that no named field has shown.
-std::string byteSummary(const char* name, const RadioImage& a, const RadioImage& b,
-                        const std::vector<int>& blocks, const Explained& explained) {
-    int count = 0;
-    char first[96] = "";
-    for (int block : blocks) {
-        for (int i = 0; i < RadioImage::kBlockSize; ++i) {
-            const auto x = a.get(block, i);
-            const auto y = b.get(block, i);
-            if (((x ^ y) & ~explained[at(block, i)]) == 0) continue;
-            if (count++ == 0) {
-                std::snprintf(first, sizeof first, "block %d byte %d (0x%02X -> 0x%02X)", block, i,
-                              x, y);
-            }
+// The positions of a row of 16 values (a block's bytes, a table's row of cells) that `differs`
+// marks, in runs of neighbours, each with both values: "<where> byte 3: 0xFB -> 0x00",
+// "<where> bytes 3-5: 0xFB 0x00 0x01 -> 0x00 0x00 0x02".
+constexpr std::size_t kRowValues = RadioImage::kBlockSize;
+using Row = std::span<const std::uint8_t, kRowValues>;
+std::string runsOf(const std::string& where, const char* unit, Row a, Row b,
+                   const std::array<bool, kRowValues>& differs, bool hex) {
+    const auto value = [hex](std::uint8_t v) {
+        char text[8];
+        std::snprintf(text, sizeof text, hex ? "0x%02X" : "%d", v);
+        return std::string(text);
+    };
+    std::string out;
+    for (std::size_t i = 0; i < kRowValues; ++i) {
+        if (!differs[i]) continue;
+        std::size_t end = i;
+        while (end + 1 < kRowValues && differs[end + 1])
+            ++end;
+        std::string x;
+        std::string y;
+        for (std::size_t k = i; k <= end; ++k) {
+            x += (k > i ? " " : "") + value(a[k]);
+            y += (k > i ? " " : "") + value(b[k]);
+        }
+        out += where + " " + unit + (end > i ? "s " + std::to_string(i) + "-" : " ") +
+               std::to_string(end) + ": " + x + " -> " + y + "\n";
+        i = end;
+    }
+    return out;
+}
+
+// Every byte of the images that differs in bits no named line has shown, block by block.
+std::string byteDifferences(const RadioImage& a, const RadioImage& b, const Explained& explained) {
+    std::string out;
+    for (int block = 0; block < RadioImage::kBlocks; ++block) {
+        const RadioImage::Block x = a.block(block);
+        const RadioImage::Block y = b.block(block);
+        std::array<bool, kRowValues> differs{};
+        bool any = false;
+        for (std::size_t i = 0; i < kRowValues; ++i) {
+            differs[i] = ((x[i] ^ y[i]) & ~explained[at(block, static_cast<int>(i))]) != 0;
+            any = any || differs[i];
+        }
+        if (any) {
+            out += runsOf(areaOf(block) + " block " + std::to_string(block), "byte", x, y, differs,
+                          true);
         }
     }
-    if (count == 0) return {};
-    return std::string(name) + ": " + std::to_string(count) +
-           (count > 1 ? " bytes differ" : " byte differs") + ", first at " + first + "\n";
+    return out;
 }
 
 // --- adjustment files ---------------------------------------------------------------------------
@@ -174,21 +208,14 @@ std::string alignmentDifferences(const AlignmentTable& a, const AlignmentTable& 
         for (int c = field.firstColumn; c < field.firstColumn + field.columns; ++c)
             explained[static_cast<std::size_t>(field.row)][static_cast<std::size_t>(c)] = true;
     }
-    // Cells no page shows (or shows alike): how many differ, and the first.
-    int count = 0;
-    char first[80] = "";
+    // Every cell no page shows (or shows alike for both values).
     for (std::size_t r = 0; r < kCells; ++r) {
-        for (std::size_t c = 0; c < kCells; ++c) {
-            if (a[r][c] == b[r][c] || explained[r][c]) continue;
-            if (count++ == 0) {
-                std::snprintf(first, sizeof first, "row %zu column %zu (%d -> %d)", r, c, a[r][c],
-                              b[r][c]);
-            }
-        }
-    }
-    if (count > 0) {
-        out += "Other cells: " + std::to_string(count) +
-               (count > 1 ? " cells differ" : " cell differs") + ", first at " + first + "\n";
+        std::array<bool, kRowValues> differs{};
+        for (std::size_t c = 0; c < kCells; ++c)
+            differs[c] = a[r][c] != b[r][c] && !explained[r][c];
+        // The cells of a file: the first 16 of each row.
+        out += runsOf("Other cells row " + std::to_string(r), "column", Row(a[r].data(), kCells),
+                      Row(b[r].data(), kCells), differs, false);
     }
     return out;
 }
@@ -196,88 +223,95 @@ std::string alignmentDifferences(const AlignmentTable& a, const AlignmentTable& 
 std::string imageDifferences(const RadioImage& a, const RadioImage& b) {
     using namespace channels;
     std::string out;
+    Explained explained(RadioImage::kBytes, 0);
+    const auto explain = [&explained](int block, int first, int count, std::uint8_t mask) {
+        for (int i = first; i < first + count; ++i)
+            explained[at(block, i)] |= mask;
+    };
     const auto titles = gridTitles(texts::kGridFormat.en);
     for (int c = 0; c < map::kChannelCount; ++c) {
         const bool emptyA = isEmptyChannel(a, c);
         const bool emptyB = isEmptyChannel(b, c);
         const std::string label = "Channel " + std::to_string(c);
+        // Two empty channels show nothing; any byte in which they differ is listed below.
         if (emptyA && emptyB) continue;
+        int firstColumn = kColBand;
         if (emptyA != emptyB) {
+            // The record is a channel on one side only; its name record is compared as ever.
             out += label + ": " + (emptyA ? "empty -> programmed" : "programmed -> empty") + "\n";
-            continue;
+            explain(channelBlock(c), 0, RadioImage::kBlockSize, 0xFF);
+            firstColumn = kColName;
         }
         const RowCells x = decodeChannel(a, c);
         const RowCells y = decodeChannel(b, c);
-        for (int col = kColBand; col < kColumns; ++col) {
+        for (int col = firstColumn; col < kColumns; ++col) {
             if (x[col] == y[col]) continue;
             out +=
                 label + " " + titles.at(col) + ": " + shown(x[col]) + " -> " + shown(y[col]) + "\n";
+            const ColumnBytes bytes = columnBytes(col);
+            explain(bytes.nameRecord ? nameBlock(c) : channelBlock(c), bytes.first, bytes.count,
+                    bytes.mask);
         }
     }
-    for (int p = 1; p <= map::kFmLastBlock - map::kFmFirstBlock + 1; ++p) {
+    for (int p = 1; p <= fm::kPresets; ++p) {
         const fm::FmRow x = fm::Fm_DecodeRow(a, p);
         const fm::FmRow y = fm::Fm_DecodeRow(b, p);
         if (x == y) continue;
         out += "FM preset " + std::to_string(p) + ": " + shown(x.frequency) + " " + shown(x.name) +
                " -> " + shown(y.frequency) + " " + shown(y.name) + "\n";
+        const int block = fm::presetBlock(p);
+        if (x.frequency != y.frequency)
+            explain(block, fm::layout::kFreq, fm::layout::kFreqDigits, 0xFF);
+        if (x.name != y.name) explain(block, fm::layout::kName, fm::layout::kNameBytes, 0xFF);
     }
-    Explained explained(RadioImage::kBytes, 0);
     for (const NamedField& field : settingFields()) {
         const std::string x = field.shown(a);
         const std::string y = field.shown(b);
         if (x == y) continue;
         out += field.name + ": " + shown(x) + " -> " + shown(y) + "\n";
-        for (const FieldBytes& bytes : field.bytes) {
-            for (int i = bytes.first; i < bytes.first + bytes.count; ++i)
-                explained[at(bytes.block, i)] |= bytes.mask;
-        }
+        for (const FieldBytes& bytes : field.bytes)
+            explain(bytes.block, bytes.first, bytes.count, bytes.mask);
     }
-    for (const auto& r : kRegions) {
-        std::vector<int> blocks;
-        for (int block = r.first; block <= r.last; ++block)
-            blocks.push_back(block);
-        out += byteSummary(r.name, a, b, blocks, explained);
-    }
-    std::vector<int> rest;
-    for (int block = 0; block < RadioImage::kBlocks; ++block) {
-        if (!isNamed(block)) rest.push_back(block);
-    }
-    out += byteSummary("Other data", a, b, rest, explained);
-    return out;
+    return out + byteDifferences(a, b, explained);
 }
 
 namespace {
 
-// Loads both files with `load` and prints what `differences` finds between them (or `same`).
+// Loads both files with `load` and prints what `differences` finds between them (or `same`);
+// the exit status says whether they differ.
 template <class Data, class Load, class Differences>
 int diffFiles(const std::string& first, const std::string& second, Language language, Load load,
-              Differences differences, const char* same) {
+              Differences differences, const char* same, std::ostream& out, std::ostream& err) {
     Data a{};
     Data b{};
     for (const auto& [file, data] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
         if (auto error = load(*file, *data)) {
-            std::cerr << printable(error->message(language)) << "\n";
+            err << printable(error->message(language)) << "\n";
             return kExitFailure;
         }
     }
     const std::string lines = differences(a, b);
-    if (lines.empty()) std::cout << same << "\n";
+    if (lines.empty()) {
+        out << same << "\n";
+        return kExitOk;
+    }
     std::size_t start = 0;
     while (start < lines.size()) {
         const std::size_t end = lines.find('\n', start);
-        std::cout << printable(lines.substr(start, end - start)) << "\n";
+        out << printable(lines.substr(start, end - start)) << "\n";
         start = end + 1;
     }
-    return kExitOk;
+    return kExitDiffers;
 }
 
 }  // namespace
 
-int runDiff(const std::string& first, const std::string& second, const Options& options) {
+int runDiff(const std::string& first, const std::string& second, const Options& options,
+            std::ostream& out, std::ostream& err) {
     const bool adjust = isAdjustFileName(first);
     if (adjust != isAdjustFileName(second)) {
-        std::cerr << "tarvo-cli: diff compares two image files or two adjustment files (.adj) "
-                     "(see tarvo-cli --help)\n";
+        err << "tarvo-cli: diff compares two image files or two adjustment files (.adj) "
+               "(see tarvo-cli --help)\n";
         return kExitUsage;
     }
     const auto loadTable = [](const std::string& file, AlignmentTable& table) {
@@ -288,11 +322,11 @@ int runDiff(const std::string& first, const std::string& second, const Options& 
     };
     if (adjust) {
         return diffFiles<AlignmentTable>(first, second, options.language, loadTable,
-                                         alignmentDifferences,
-                                         "The adjustment files are the same.");
+                                         alignmentDifferences, "The adjustment files are the same.",
+                                         out, err);
     }
     return diffFiles<RadioImage>(first, second, options.language, loadImage, imageDifferences,
-                                 "The images are the same.");
+                                 "The images are the same.", out, err);
 }
 
 }  // namespace tarvo::cli

@@ -33,8 +33,9 @@ const char* const kHelp =
     "                     receive and transmit frequency, tones, name) and check every\n"
     "                     channel frequency against the start-up band limits\n"
     "                     (130-179 MHz and 400-520 MHz)\n"
-    "  diff A.dat B.dat   list the channel fields, FM presets and settings that differ\n"
-    "                     (two .adj files: the alignment values and limits that differ)\n"
+    "  diff A.dat B.dat   list the channel fields, FM presets and settings that differ,\n"
+    "                     then every other byte that differs (two .adj files: the\n"
+    "                     alignment values and limits, then every other cell)\n"
     "  identify           wake the radio and print its model, serial number, firmware\n"
     "                     version and band limits (--json: one JSON object, with the port)\n"
     "  read OUT.dat       read the whole radio (or one --region) into OUT.dat; the target is\n"
@@ -46,7 +47,8 @@ const char* const kHelp =
     "                     every channel against the band limits the radio reports (every\n"
     "                     channel outside them is named and nothing is written)\n"
     "  export-csv IMAGE.dat CHANNELS.csv, import-csv CHANNELS.csv IMAGE.dat\n"
-    "                     the channel table as CSV (see tarvo-cli export-csv --help)\n"
+    "                     the channel table as CSV (see tarvo-cli export-csv --help); a list\n"
+    "                     without any channel is imported only with --allow-empty\n"
     "\n"
     "Options:\n"
     "  --slot N           the port slot COM1..COM12 (N = 1..12) the radio is on; see the\n"
@@ -76,7 +78,8 @@ const char* const kHelp =
     "line every 10 %, ending at 100 % on success. Every radio error names the port.\n"
     "\n"
     "Exit status: 0 success; 1 a radio or file failure (with several radios: any of them);\n"
-    "2 a usage error; 3 'show' found a channel outside the band limits.\n";
+    "2 a usage error; 3 'show' found a channel outside the band limits, or 'diff' found the\n"
+    "files different.\n";
 
 constexpr std::array<std::string_view, 1> kOneFile{"FILE.dat"};
 constexpr std::array<std::string_view, 1> kOutFile{"OUT.dat"};
@@ -95,7 +98,9 @@ const std::array<Command, 6> kCommands{{
     {{"show", kOneFile, 0, 0},
      [](int, char**, const Invocation& i) { return runShow(i.files[0], i.options); }},
     {{"diff", kTwoFiles, 0, 0},
-     [](int, char**, const Invocation& i) { return runDiff(i.files[0], i.files[1], i.options); }},
+     [](int, char**, const Invocation& i) {
+         return runDiff(i.files[0], i.files[1], i.options, std::cout, std::cerr);
+     }},
     {{"identify", {}, kTakesRadio | kTakesJson, 1}, runLinkCommand},
     {{"read", kOutFile, kTakesRadio | kTakesRegion, 64}, runLinkCommand},
     {{"write", kInFile, kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup, 64},

@@ -33,6 +33,15 @@ bool isBlankRecord(const CsvRecord& r) {
     });
 }
 
+// What a text larger than kMaxCsvBytes is said to exceed.
+constexpr std::string_view kCsvKind = "any channel list";
+
+FileResult taken(FileReadResult read, std::string& text) {
+    if (read.error) return read.error;
+    text = std::move(read.text);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string CsvSyntaxError::message(Language language) const {
@@ -137,12 +146,11 @@ std::string formatCsvLine(const std::vector<std::string>& fields) {
 }
 
 FileResult readTextFile(const std::filesystem::path& path, std::string& text) {
-    // A channel list of 200 rows is a few tens of KB, even with many extra columns.
-    constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
-    FileReadResult read = readRegularFile(path, kMaxCsvBytes);
-    if (read.error) return read.error;
-    text = std::move(read.text);
-    return std::nullopt;
+    return taken(readRegularFile(path, kMaxCsvBytes, kCsvKind), text);
+}
+
+FileResult readTextStream(std::istream& in, const std::string& name, std::string& text) {
+    return taken(readStream(in, name, kMaxCsvBytes, kCsvKind), text);
 }
 
 }  // namespace tarvo::files

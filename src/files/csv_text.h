@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +46,16 @@ CsvReadResult parseCsv(std::string_view text);
 // comma, a quote, a line end or blanks at either end; ends with CR LF.
 std::string formatCsvLine(const std::vector<std::string>& fields);
 
+// The most a channel list is read with: 200 rows are a few tens of KB, even with many extra
+// columns.
+inline constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
+
 // The whole of a text file, as it is on disk; refuses (with the reason) a file that cannot be
-// opened, anything that is not a regular file and a file far larger than any channel list.
+// opened, anything that is not a regular file and a file larger than kMaxCsvBytes.
 FileResult readTextFile(const std::filesystem::path& path, std::string& text);
+
+// The whole of a text stream (standard input, named `name` in a message), refused as a file
+// is when it is larger than kMaxCsvBytes.
+FileResult readTextStream(std::istream& in, const std::string& name, std::string& text);
 
 }  // namespace tarvo::files

@@ -30,8 +30,8 @@ FileError cannot(FileError::Kind kind, const fs::path& path, std::string reason)
     return e;
 }
 
-std::string tooLarge(std::size_t maxBytes) {
-    return "it is larger than any image or adjustment file can be (over " +
+std::string tooLarge(std::size_t maxBytes, std::string_view kind) {
+    return "it is larger than " + std::string(kind) + " can be (over " +
            std::to_string(maxBytes / 1024) + " KB)";
 }
 
@@ -162,7 +162,7 @@ FileResult rewriteInPlace(const fs::path& shown, const fs::path& target, const s
 
 }  // namespace
 
-FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes, std::string_view kind) {
     FileReadResult r;
     const auto fail = [&](std::string reason) {
         r.error = cannot(FileError::Kind::CannotOpen, path, std::move(reason));
@@ -175,12 +175,13 @@ FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes) {
     if (::fstat(fd.get(), &st) != 0) return fail(errorText(errno));
     if (S_ISDIR(st.st_mode)) return fail(kFolder);
     if (!S_ISREG(st.st_mode)) return fail(kNotRegular);
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return fail(tooLarge(maxBytes));
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return fail(tooLarge(maxBytes, kind));
     if (const int e = readUpTo(fd.get(), maxBytes, r.text)) return fail(errorText(e));
     // The file may have grown since it was measured.
     if (r.text.size() > maxBytes) {
         r.text.clear();
-        return fail(tooLarge(maxBytes));
+        return fail(tooLarge(maxBytes, kind));
     }
     return r;
 }
@@ -252,7 +253,7 @@ FileResult writeFileReplacing(const fs::path& path, const std::string& text) {
 
 #else  // _WIN32: no links, permissions or FIFOs to keep; write a temporary file and rename it.
 
-FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes) {
+FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes, std::string_view kind) {
     FileReadResult r;
     const auto fail = [&](std::string reason) {
         r.error = cannot(FileError::Kind::CannotOpen, path, std::move(reason));
@@ -269,7 +270,7 @@ FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes) {
         r.text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (r.text.size() > maxBytes) {
         r.text.clear();
-        return fail(tooLarge(maxBytes));
+        return fail(tooLarge(maxBytes, kind));
     }
     return r;
 }
@@ -311,5 +312,21 @@ FileResult writeFileReplacing(const fs::path& path, const std::string& text) {
 }
 
 #endif
+
+FileReadResult readStream(std::istream& in, const std::string& name, std::size_t maxBytes,
+                          std::string_view kind) {
+    FileReadResult r;
+    char buffer[16384];
+    while (r.text.size() <= maxBytes && in.read(buffer, sizeof buffer).gcount() > 0)
+        r.text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (r.text.size() > maxBytes) {
+        r.text.clear();
+        r.error = cannot(FileError::Kind::CannotOpen, name, tooLarge(maxBytes, kind));
+    } else if (in.bad()) {
+        r.text.clear();
+        r.error = cannot(FileError::Kind::CannotOpen, name, "it could not be read to its end");
+    }
+    return r;
+}
 
 }  // namespace tarvo::files

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <string>
+#include <string_view>
 
 #include "files/file_error.h"
 
@@ -12,16 +14,27 @@ namespace tarvo::files {
 // adjustment file about 1 KB; anything larger than this is not one of them.
 inline constexpr std::size_t kMaxParameterFileBytes = 512 * 1024;
 
+// What a file larger than its limit is said to exceed ("it is larger than any image or
+// adjustment file can be").
+inline constexpr std::string_view kParameterFileKind = "any image or adjustment file";
+
 // Reads a whole file of at most `maxBytes` bytes. Refuses (with CannotOpen and a reason) a
 // file that cannot be opened, a folder, anything else that is not a regular file (a FIFO or a
 // device such as /dev/zero is refused without waiting on it) and a file larger than
-// `maxBytes`.
+// `maxBytes`, which is said to be larger than `kind` can be.
 struct FileReadResult {
     std::string text;
     FileResult error;
 };
 FileReadResult readRegularFile(const std::filesystem::path& path,
-                               std::size_t maxBytes = kMaxParameterFileBytes);
+                               std::size_t maxBytes = kMaxParameterFileBytes,
+                               std::string_view kind = kParameterFileKind);
+
+// Reads a stream (standard input) to its end under the same limit and with the same message
+// as a file, named `name` in it: at most `maxBytes` + 16 KB are taken from a longer stream, so
+// an endless one (/dev/zero) is refused without being read to its end.
+FileReadResult readStream(std::istream& in, const std::string& name, std::size_t maxBytes,
+                          std::string_view kind);
 
 // Replaces the file at `path` with `text` so that a failed save leaves the old file intact
 // and a power cut leaves either the old or the new file:

@@ -7,6 +7,7 @@
 #include "cli/cli_csv.h"
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
+#include "files/csv_text.h"
 #include "files/image_file.h"
 #include "temp_dir.h"
 
@@ -123,6 +124,71 @@ TEST(CliCsv, StandardInputAndOutput) {
     EXPECT_EQ(again.out, exported.out);
 }
 
+// Standard input is taken up to the limit of a CSV file and refused beyond it with the same
+// message, before anything is written.
+TEST(CliCsv, StandardInputIsLimitedAsAFileIs) {
+    Files f;
+    const std::string before = f.read("radio.dat");
+    const std::string rows = "Channel,RX Frequency\r\n5,145\r\n";
+    const std::string full = rows + std::string(files::kMaxCsvBytes - rows.size(), '\n');
+    const Outcome over = run({"import-csv", "-", f.path("radio.dat")}, full + "\n");
+    EXPECT_EQ(over.code, 1);
+    EXPECT_EQ(over.out, "");
+    EXPECT_EQ(over.err,
+              "Cannot open the file \"standard input\": it is larger than any channel list can "
+              "be (over 4096 KB).\n");
+    EXPECT_EQ(f.read("radio.dat"), before);
+    EXPECT_EQ(f.entries(), 1);
+
+    // A file over the limit is refused alike.
+    f.write("big.csv", full + "\n");
+    const Outcome file = run({"import-csv", f.path("big.csv"), f.path("radio.dat")});
+    EXPECT_EQ(file.code, 1);
+    EXPECT_NE(file.err.find("it is larger than any channel list can be (over 4096 KB)"),
+              std::string::npos)
+        << file.err;
+
+    const Outcome limit = run({"import-csv", "-", f.path("radio.dat")}, full);
+    EXPECT_EQ(limit.code, 0) << limit.err;
+    EXPECT_FALSE(channels::isEmptyChannel(f.image("radio.dat"), 5));
+}
+
+// A list without any channel (a header alone, or rows of empty channels) would empty the whole
+// channel table: it is refused unless --allow-empty says that is meant.
+TEST(CliCsv, AnImportWithoutChannelsNeedsAllowEmpty) {
+    Files f;
+    const std::string before = f.read("radio.dat");
+    for (const std::string text : {"Channel,RX Frequency\r\n", "Channel,RX Frequency\r\n4,\r\n"}) {
+        SCOPED_TRACE(text);
+        f.write("ch.csv", text);
+        const Outcome refused = run({"import-csv", f.path("ch.csv"), f.path("radio.dat")});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, f.path("ch.csv") +
+                                   ": no channel to import: the import would empty all 200 "
+                                   "channels. Nothing was written; --allow-empty imports it all "
+                                   "the same.\n");
+        EXPECT_EQ(f.read("radio.dat"), before);
+    }
+    const Outcome zh =
+        run({"import-csv", "-", f.path("radio.dat"), "--lang", "zh"}, "Channel,RX Frequency\n");
+    EXPECT_EQ(zh.code, 1);
+    EXPECT_EQ(zh.err,
+              "没有可导入的信道：导入将清空全部 200 个信道。未写入任何数据；确要清空时请加 "
+              "--allow-empty。\n");
+    EXPECT_EQ(f.read("radio.dat"), before);
+
+    const Outcome allowed =
+        run({"import-csv", f.path("ch.csv"), f.path("radio.dat"), "--allow-empty"});
+    EXPECT_EQ(allowed.code, 0) << allowed.err;
+    EXPECT_EQ(allowed.out, "Imported 0 channels from " + f.path("ch.csv") + " into " +
+                               f.path("radio.dat") + "\n");
+    const RadioImage emptied = f.image("radio.dat");
+    for (int n = 0; n < 200; ++n)
+        EXPECT_TRUE(channels::isEmptyChannel(emptied, n)) << n;
+    EXPECT_EQ(emptied.block(300), factoryImage().block(300));
+}
+
 TEST(CliCsv, FileFailuresExitWithOne) {
     Files f;
     f.write("bad.dat", "1 2 3\n");
@@ -163,6 +229,10 @@ TEST(CliCsv, UsageErrorsExitWithTwoInOneLine) {
          "tarvo-cli: unknown option --verbose; see --help\n"},
         {{"--lang", "fr", "export-csv", "a.dat", "b.csv"},
          "tarvo-cli: --lang takes zh or en; see --help\n"},
+        {{"export-csv", "a.dat", "b.csv", "--allow-empty"},
+         "tarvo-cli: export-csv takes no --allow-empty; see --help\n"},
+        {{"import-csv", "a.csv", "b.dat", "--allow-empty=yes"},
+         "tarvo-cli: --allow-empty takes no value; see --help\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);

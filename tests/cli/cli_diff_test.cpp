@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "cli/cli_diff.h"
@@ -10,6 +11,7 @@
 #include "core/prompt.h"
 #include "editors/adjust/alignment_defaults.h"
 #include "editors/adjust/frequency_limits.h"
+#include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
 #include "editors/options/identity_codes.h"
 #include "editors/options/option_lists.h"
@@ -20,6 +22,9 @@
 #include "editors/signalling/five_tone_settings.h"
 #include "editors/signalling/five_tone_standards.h"
 #include "editors/signalling/two_tone_rules.h"
+#include "files/adjust_file.h"
+#include "files/image_file.h"
+#include "temp_dir.h"
 
 namespace tarvo::cli {
 namespace {
@@ -36,9 +41,119 @@ TEST(CliDiff, DifferencesAreNamedNotGivenByByte) {
     EXPECT_EQ(imageDifferences(factory, changed),
               "Channel 3 RX Frequency: 400.02500 -> 146.50000\n"
               "Channel 20: empty -> programmed\n"
-              "DTMF settings: 1 byte differs, first at block 660 byte 2 (0xFF -> 0xFE)\n");
+              "DTMF settings block 660 byte 2: 0xFF -> 0xFE\n");
     EXPECT_EQ(imageDifferences(changed, factory).substr(0, 48),
               "Channel 3 RX Frequency: 146.50000 -> 400.02500\nC");
+}
+
+// Bytes that no line shows, or that a line shows alike for both values, are listed each with
+// its area, block, position and both values; a byte is never hidden behind a line that shows
+// no change, nor behind one that shows another bit of it.
+TEST(CliDiff, EveryByteNoLineShowsIsListed) {
+    struct Case {
+        const char* what;
+        std::function<void(RadioImage&)> first;  // applied to the factory image for each side
+        std::function<void(RadioImage&)> second;
+        std::string expected;
+    };
+    const auto none = [](RadioImage&) {};
+    const auto set = [](int block, int byte, int value) {
+        return [block, byte, value](RadioImage& image) {
+            image.set(block, byte, static_cast<std::uint8_t>(value));
+        };
+    };
+    const Case cases[] = {
+        {"the record of an empty channel", none, set(100, 5, 0x12),
+         "Channel 100 record block 100 byte 5: 0xFF -> 0x12\n"},
+        {"the name record of an empty channel", none, set(356, 0, 0x41),
+         "Channel 100 name record block 356 byte 0: 0xFF -> 0x41\n"},
+        {"name bytes 6 to 15", none,
+         [](RadioImage& image) {
+             image.set(256, 6, 0x41);
+             image.set(256, 7, 0x42);
+             image.set(256, 15, 0x00);
+         },
+         "Channel 0 name record block 256 bytes 6-7: 0xFF 0xFF -> 0x41 0x42\n"
+         "Channel 0 name record block 256 byte 15: 0xFF -> 0x00\n"},
+        {"a name in other places that shows alike",
+         [](RadioImage& image) { channels::encodeName(image, 1, "AB"); },
+         [](RadioImage& image) { channels::encodeName(image, 1, "A B"); },
+         "Channel 1 name record block 257 bytes 1-2: 0x42 0xFF -> 0xFF 0x42\n"},
+        {"an FM preset digit out of range (88.8 MHz and 10 x 10 kHz show 88.9 MHz)", none,
+         [](RadioImage& image) {
+             image.set(768, 3, 8);
+             image.set(768, 4, 10);
+         },
+         "FM preset 1 block 768 bytes 3-4: 0x09 0x00 -> 0x08 0x0A\n"},
+        {"the two words of no tone", none, [](RadioImage& image) { image.setWordLE(4, 8, 0x0000); },
+         "Channel 4 record block 4 bytes 8-9: 0xFF 0xFF -> 0x00 0x00\n"},
+        {"power bits that read as high power both ways", none, set(0, 14, 0x04),
+         "Channel 0 record block 0 byte 14: 0x00 -> 0x04\n"},
+        {"the transmit bytes of a receive-only channel",
+         [](RadioImage& image) { channels::clearTxFrequency(image, 1); },
+         [](RadioImage& image) {
+             channels::clearTxFrequency(image, 1);
+             image.set(1, 6, 0x12);
+         },
+         "Channel 1 record block 1 byte 6: 0xFF -> 0x12\n"},
+        {"a kept bit beside a setting that changed", none, set(0, 15, 0xC4),
+         "Channel 0 W/N: W -> N\nChannel 0 record block 0 byte 15: 0x04 -> 0xC4\n"},
+        {"a channel programmed with a name", none,
+         [](RadioImage& image) {
+             Freq_Encode(image, "440", 20, 0);
+             channels::encodeName(image, 20, "AB");
+         },
+         "Channel 20: empty -> programmed\nChannel 20 CH-Name: (blank) -> AB\n"},
+        {"the unused channel area", none, set(210, 0, 0x00),
+         "Unused channel area block 210 byte 0: 0xFF -> 0x00\n"},
+        {"past the written blocks", none, set(1000, 15, 0x5A),
+         "Other data block 1000 byte 15: 0xFF -> 0x5A\n"},
+    };
+    for (const Case& c : cases) {
+        RadioImage a = factoryImage();
+        RadioImage b = factoryImage();
+        c.first(a);
+        c.first(b);
+        c.second(b);
+        EXPECT_EQ(imageDifferences(a, b), c.expected) << c.what;
+    }
+}
+
+// The command: "the same" and exit status 0 only when every byte is the same; otherwise the
+// differences and kExitDiffers, for image and adjustment files alike.
+TEST(CliDiff, TheCommandSaysTheSameOnlyForTheSameBytes) {
+    TempDir dir;
+    RadioImage image = factoryImage();
+    ASSERT_FALSE(files::saveImageFile(image, dir.file("a.dat")));
+    image.set(100, 5, 0x12);  // a byte of an empty channel's record
+    ASSERT_FALSE(files::saveImageFile(image, dir.file("b.dat")));
+    AlignmentTable table = adjust::factoryAlignmentTable();
+    ASSERT_FALSE(files::saveAdjustFile(table, dir.file("a.adj")));
+    table[12][0] = 1;  // a cell no page shows
+    ASSERT_FALSE(files::saveAdjustFile(table, dir.file("b.adj")));
+    struct Case {
+        const char* first;
+        const char* second;
+        int code;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a.dat", "a.dat", kExitOk, "The images are the same.\n"},
+        {"a.dat", "b.dat", kExitDiffers, "Channel 100 record block 100 byte 5: 0xFF -> 0x12\n"},
+        {"a.adj", "a.adj", kExitOk, "The adjustment files are the same.\n"},
+        {"b.adj", "a.adj", kExitDiffers, "Other cells row 12 column 0: 1 -> 0\n"},
+        {"a.dat", "none.dat", kExitFailure, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(
+            runDiff(dir.file(c.first).string(), dir.file(c.second).string(), Options{}, out, err),
+            c.code);
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str().empty(), c.code != kExitFailure) << err.str();
+    }
 }
 
 // The settings of the other editors, each changed through its editor's own rules (or a byte
@@ -100,17 +215,17 @@ TEST(CliDiff, SettingsAreNamedAsTheirEditorShowsThem) {
         {"a 2-tone tone and its period count",
          [](AppState& s) { twotone::commitTone(s, 1, 0, "1000"); },
          "2-tone Decode 1 A Tone( HZ ): 1981.0 -> 1000.0\n"
-         "2-tone settings: 2 bytes differ, first at block 752 byte 8 (0x8B -> 0x00)\n"},
+         "2-tone settings block 752 bytes 8-9: 0x8B 0x04 -> 0x00 0x09\n"},
         {"a reserved option byte", [](AppState& s) { s.image.set(224, 1, 0x42); },
-         "Optional features: 1 byte differs, first at block 224 byte 1 (0x02 -> 0x42)\n"},
+         "Optional features block 224 byte 1: 0x02 -> 0x42\n"},
         {"a list byte past its last entry, which shows the same entry",
          [](AppState& s) { s.image.set(224, 0, 7); },
-         "Optional features: 1 byte differs, first at block 224 byte 0 (0x01 -> 0x07)\n"},
+         "Optional features block 224 byte 0: 0x01 -> 0x07\n"},
         {"a bit beside the 5-tone frame boxes",
          [](AppState& s) { s.image.setBits(607, 9, 6, 6, 1); },
-         "5-tone settings: 1 byte differs, first at block 607 byte 9 (0x01 -> 0x41)\n"},
+         "5-tone settings block 607 byte 9: 0x01 -> 0x41\n"},
         {"a 5-tone tone table", [](AppState& s) { s.image.set(512, 3, 0x00); },
-         "5-tone tone tables: 1 byte differs, first at block 512 byte 3 (0xFB -> 0x00)\n"},
+         "5-tone tone tables block 512 byte 3: 0xFB -> 0x00\n"},
     };
     const RadioImage factory = factoryImage();
     for (const SettingChange& c : cases) {
@@ -123,7 +238,7 @@ TEST(CliDiff, SettingsAreNamedAsTheirEditorShowsThem) {
 }
 
 // Adjustment files: each value under its page and labels as the adjustment editor shows it;
-// cells no page shows (or shows alike) by count.
+// every cell no page shows (or shows alike) by its row and column.
 TEST(CliDiff, AdjustmentValuesAreNamedByPageAndLabel) {
     struct Case {
         const char* what;
@@ -155,13 +270,14 @@ TEST(CliDiff, AdjustmentValuesAreNamedByPageAndLabel) {
          [](AlignmentTable& t) { adjust::storeLimit(t, 0, adjust::Edge::Lower, 140); },
          "Limit frequency range (MHz) VHF From: 130 -> 140\n"},
         {"the radio's own bytes of the limits row", set(9, 13, 7),
-         "Other cells: 1 cell differs, first at row 9 column 13 (" + was(9, 13) + " -> 7)\n"},
+         "Other cells row 9 column 13: " + was(9, 13) + " -> 7\n"},
         {"rows no page shows",
          [](AlignmentTable& t) {
              t[12][0] = 1;
+             t[12][1] = 2;
              t[15][15] = 2;
          },
-         "Other cells: 2 cells differ, first at row 12 column 0 (0 -> 1)\n"},
+         "Other cells row 12 columns 0-1: 0 0 -> 1 2\nOther cells row 15 column 15: 0 -> 2\n"},
     };
     EXPECT_EQ(alignmentDifferences(factory, factory), "");
     for (const Case& c : cases) {
@@ -174,8 +290,7 @@ TEST(CliDiff, AdjustmentValuesAreNamedByPageAndLabel) {
     AlignmentTable b = factory;
     a[8][3] = 20;
     b[8][3] = 30;
-    EXPECT_EQ(alignmentDifferences(a, b),
-              "Other cells: 1 cell differs, first at row 8 column 3 (20 -> 30)\n");
+    EXPECT_EQ(alignmentDifferences(a, b), "Other cells row 8 column 3: 20 -> 30\n");
 }
 
 }  // namespace

@@ -233,16 +233,29 @@ private:
     Language language_;
 };
 
+// What the grid made of one row: the cells it refused.
+struct RowOutcome {
+    std::vector<CsvRefusal> refusals;
+};
+
 // Runs the cells of one row through the channel grid as the window would: each text typed
 // into its cell or its item picked from the list, the cell then left. The first cell that
 // raises a message of the grid, or has no place in it, refuses the row.
 class RowApplier {
 public:
-    RowApplier(ChannelEditing& grid, RecordingPrompt& prompt, Refusals& refusals)
-        : grid_(grid), prompt_(prompt), refusals_(refusals) {}
+    RowApplier(ChannelEditing& grid, RecordingPrompt& prompt, Language language)
+        : grid_(grid), prompt_(prompt), refusals_(language) {}
 
-    void apply(const ChannelInput& in) {
+    RowOutcome apply(const ChannelInput& in) {
         in_ = &in;
+        refusals_.list.clear();
+        applyCells();
+        return {std::move(refusals_.list)};
+    }
+
+private:
+    void applyCells() {
+        const ChannelInput& in = *in_;
         const auto& rx = in.cells[kColRxFreq];
         if (!rx || trimmed(rx->text).empty()) {
             // No receive frequency: the row is an empty channel; anything else in it is
@@ -268,10 +281,9 @@ public:
         for (int c = kColPower; c <= kColScrambler; ++c) {
             if (!pick(c)) return;
         }
-        type(kColName);
+        name();
     }
 
-private:
     Language language() const { return refusals_.language(); }
     std::string str(const Bilingual& text) const { return refusals_.str(text); }
 
@@ -299,6 +311,30 @@ private:
         grid_.setTextBoxText(cell->text);
         grid_.leaveCell(in_->channel, c);
         return taken(*cell, before);
+    }
+
+    // The name typed into its cell, then the cell left. The cell shows the name in capitals,
+    // but the record keeps only its digits and capital letters, each in its own position, and
+    // a record that starts without one holds no name: a name that the row, decoded again,
+    // would not show as typed is refused, naming the characters the radio cannot hold.
+    bool name() {
+        const auto& cell = input(kColName);
+        if (!cell) return true;
+        if (!type(kColName)) return false;
+        const int r = in_->channel;
+        const std::string typed = grid_.cell(r, kColName);
+        grid_.decodeRow(r);
+        const std::string& stored = grid_.cell(r, kColName);
+        if (stored == typed) return true;
+        const bool zh = language() == Language::Chinese;
+        const auto quoted = [zh](const std::string& text) {
+            return zh ? "“" + text + "”" : "\"" + text + "\"";
+        };
+        std::string characters;
+        for (const std::string& c : unstorableNameCharacters(typed))
+            characters += (characters.empty() ? "" : zh ? "、" : ", ") + quoted(c);
+        return refuse(*cell, str(t::kNameCharacters) + characters + str(t::kNameStoredAs) +
+                                 quoted(stored) + str(t::kNameStoredAsEnd));
     }
 
     // A list item picked by its text (compared trimmed, in any case), then the cell left.
@@ -343,7 +379,7 @@ private:
 
     ChannelEditing& grid_;
     RecordingPrompt& prompt_;
-    Refusals& refusals_;
+    Refusals refusals_;  // of the row being applied
     const ChannelInput* in_ = nullptr;
 };
 
@@ -665,7 +701,7 @@ CsvImportResult importChannelCsv(std::string_view text, CsvFormat format, RadioI
     ChannelEditing grid(scratch);
     grid.refresh();
     grid.clearAll();
-    RowApplier applier(grid, prompt, refusals);
+    RowApplier applier(grid, prompt, language);
     std::array<int, kRows> lineOf{};
     for (std::size_t i = 1; i < csv.records.size(); ++i) {
         const files::CsvRecord& record = csv.records[i];
@@ -681,10 +717,10 @@ CsvImportResult importChannelCsv(std::string_view text, CsvFormat format, RadioI
             continue;
         }
         first = record.line;
-        const std::size_t before = refusals.list.size();
-        applier.apply(*in);
-        if (refusals.list.size() == before && !isEmptyChannel(scratch.image, in->channel))
-            ++result.channels;
+        RowOutcome row = applier.apply(*in);
+        if (row.refusals.empty() && !isEmptyChannel(scratch.image, in->channel)) ++result.channels;
+        for (CsvRefusal& r : row.refusals)
+            refusals.list.push_back(std::move(r));
     }
     result.refusals = std::move(refusals.list);
     if (result.refusals.empty()) {

@@ -14,6 +14,12 @@ inline constexpr Bilingual kUnknownTone{
 inline constexpr Bilingual kTxToneWithoutTx{"没有发射频率的信道不能有发射亚音",
                                             "a channel without transmit frequency has no "
                                             "transmit tone"};
+// "...: the radio cannot hold "=", "@" (the name would be stored as "AB1")".
+inline constexpr Bilingual kNameCharacters{"信道名称只能由数字和字母 A - Z 组成，电台无法存储",
+                                           "a channel name holds only digits and the letters A "
+                                           "to Z; the radio cannot hold "};
+inline constexpr Bilingual kNameStoredAs{"（名称将存为", " (the name would be stored as "};
+inline constexpr Bilingual kNameStoredAsEnd{"）", ")"};
 inline constexpr Bilingual kBadChannel{"信道号应为 0 - 199", "the channel number is 0 to 199"};
 inline constexpr Bilingual kDuplicateChannel{"该信道已在第 ", "the channel is already on line "};
 inline constexpr Bilingual kDuplicateChannelEnd{" 行", ""};

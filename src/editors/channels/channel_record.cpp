@@ -1,5 +1,7 @@
 #include "editors/channels/channel_record.h"
 
+#include <algorithm>
+
 #include "core/address_map.h"
 #include "core/freq_codec.h"
 #include "core/text_number.h"
@@ -66,7 +68,51 @@ bool isNameCharacter(std::uint8_t b) {
     return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z');
 }
 
+bool isContinuation(char c) {
+    return (static_cast<std::uint8_t>(c) & 0xC0) == 0x80;
+}
+
+// The characters of a UTF-8 text, each with its continuation bytes. Continuation bytes at the
+// very start, which belong to no character, come first as an entry of their own.
+std::vector<std::string_view> characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i < text.size() && isContinuation(text[i])) continue;
+        out.push_back(text.substr(start, i - start));
+        start = i;
+    }
+    return out;
+}
+
+bool isNameCharacter(std::string_view character) {
+    return character.size() == 1 && isNameCharacter(static_cast<std::uint8_t>(character[0]));
+}
+
 }  // namespace
+
+ColumnBytes columnBytes(int column) {
+    switch (column) {
+        case kColRxFreq:
+            return {false, field::kRxFreq, 4, 0xFF};
+        case kColTxFreq:
+            return {false, field::kTxFreq, 4, 0xFF};
+        case kColRxTone:
+            return {false, field::kRxTone, 2, 0xFF};
+        case kColTxTone:
+            return {false, field::kTxTone, 2, 0xFF};
+        case kColPower:
+            return {false, field::kPowerByte, 1, 0x07};  // read over bits 0-2
+        case kColName:
+            return {true, 0, field::kNameChars, 0xFF};
+        default:
+            break;
+    }
+    if (!isSettingColumn(column)) return {};
+    const SettingField& f = setting(column);
+    return {false, f.byte, 1,
+            static_cast<std::uint8_t>(((1 << (f.hi + 1)) - 1) & ~((1 << f.lo) - 1))};
+}
 
 std::span<const std::string_view> settingItems(int column) {
     if (!isSettingColumn(column)) return {};
@@ -145,12 +191,21 @@ void encodeName(RadioImage& image, int channel, std::string_view text) {
         image.set(b, j, 0xFF);
     // Positions count characters, so a character outside ASCII takes one position too.
     int k = 0;
-    for (std::size_t i = 0; i < text.size() && k < field::kNameChars; ++i) {
-        const auto c = static_cast<std::uint8_t>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte of the character before
-        if (isNameCharacter(c)) image.set(b, k, c);
+    for (std::string_view c : characters(text)) {
+        if (k == field::kNameChars) break;
+        if (isContinuation(c[0])) continue;  // stray bytes before the first character
+        if (isNameCharacter(c)) image.set(b, k, static_cast<std::uint8_t>(c[0]));
         ++k;
     }
+}
+
+std::vector<std::string> unstorableNameCharacters(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::string_view c : characters(text)) {
+        if (!isNameCharacter(c) && std::find(out.begin(), out.end(), c) == out.end())
+            out.emplace_back(c);
+    }
+    return out;
 }
 
 std::string radioNameText(std::span<const std::uint8_t> bytes) {

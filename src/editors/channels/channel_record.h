@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/channel_layout.h"
 #include "core/radio_image.h"
@@ -47,6 +48,17 @@ std::span<const std::string_view> settingItems(int column);
 
 bool isEmptyChannel(const RadioImage& image, int channel);
 
+// Where the value that a grid column shows lives: bytes first .. first + count - 1 of the
+// channel record, or of the name record, the bits `mask` of each. Nothing (count 0) for the
+// channel number and the band, which shows only whether the channel is programmed.
+struct ColumnBytes {
+    bool nameRecord = false;
+    int first = 0;
+    int count = 0;
+    std::uint8_t mask = 0;
+};
+ColumnBytes columnBytes(int column);
+
 // The 16 cell texts of a channel as its grid row shows them (column 0 is the channel number).
 // An empty channel shows only its number. The image is not changed.
 RowCells decodeChannel(const RadioImage& image, int channel);
@@ -80,6 +92,11 @@ void clearChannel(RadioImage& image, int channel);
 // (k < 6) is stored in byte k when it is a digit or a capital letter; any other character
 // leaves 0xFF. Bytes 6-15 are not touched.
 void encodeName(RadioImage& image, int channel, std::string_view text);
+
+// The characters of a name that encodeName leaves as 0xFF (all but the digits and the capital
+// letters), each once, in the order they first appear; a character outside ASCII whole
+// (UTF-8).
+std::vector<std::string> unstorableNameCharacters(std::string_view text);
 
 // A name as the radio's own character set spells it (shown right after a read from the
 // radio): 0-9 digits, 17-37 "A".."U", 48-250 the character of that code (128-250 as Latin-1),

@@ -174,7 +174,7 @@ TEST(ChannelCsv, ImportsEveryDuplexToneAndCrossMode) {
 TEST(ChannelCsv, ImportsACommonRowIntoTheRecordBytes) {
     const Import i = import(
         csv({kCommonHeader,
-             "10,rpt 1,145.000000,+,0.600000,Cross,67.0,88.5,023,NR,023,Tone->DTCS,NFM,12.50,S,"
+             "10,rpt1,145.000000,+,0.600000,Cross,67.0,88.5,023,NR,023,Tone->DTCS,NFM,12.50,S,"
              "Low,a comment"}),
         CsvFormat::Common);
     ASSERT_EQ(i.refusals(), std::vector<std::string>{});
@@ -185,10 +185,55 @@ TEST(ChannelCsv, ImportsACommonRowIntoTheRecordBytes) {
     EXPECT_EQ(i.image.block(channelBlock(10)),
               (Block{0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14, 0x6A, 0x00, 0x9E, 0x02, 0x00,
                      0x00, 0x01, 0x40}));
-    // The grid upper-cases the name and keeps only digits and letters.
-    EXPECT_EQ(i.image.block(nameBlock(10)), nameBlockOf("RPT\xFF"
-                                                        "1"));
-    EXPECT_EQ(decodeName(i.image, 10), "RPT1");
+    // The grid upper-cases the name.
+    EXPECT_EQ(i.image.block(nameBlock(10)), nameBlockOf("RPT1"));
+}
+
+// A name is stored as the grid cell shows it once typed (in capitals, without blanks around
+// it), or the row is refused with the characters the radio cannot hold and what the record
+// would make of the name.
+TEST(ChannelCsv, StoresANameAsTypedOrRefusesItsRow) {
+    struct Case {
+        std::string name;
+        std::string stored;   // the name the channel gets; empty when the row is refused
+        std::string refusal;  // after the cell's place and text, in English
+    };
+    const std::string only =
+        "a channel name holds only digits and the letters A to Z; the radio cannot hold ";
+    const Case cases[] = {
+        {"AB12CD", "AB12CD", ""},
+        {"rpt1", "RPT1", ""},
+        {" HILL ", "HILL", ""},
+        {"", "", ""},
+        // A record whose first byte holds no character holds no name at all.
+        {"=AB1", "", only + "\"=\" (the name would be stored as \"\")"},
+        {"@SUM", "", only + "\"@\" (the name would be stored as \"\")"},
+        {"中文", "", only + "\"中\", \"文\" (the name would be stored as \"\")"},
+        {"a b", "", only + "\" \" (the name would be stored as \"AB\")"},
+        {"1+1", "", only + "\"+\" (the name would be stored as \"11\")"},
+        {"A-B-C", "", only + "\"-\" (the name would be stored as \"ABC\")"},
+        {"Äb", "", only + "\"Ä\" (the name would be stored as \"\")"},
+        {"ABCDEFG", "", "The letter of channel name max 6 bit ."},
+    };
+    const RadioImage start = factoryImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Import i = import(csv({kGridHeader, "3,,145,,,,,,,,,,,,,\"" + c.name + "\""}),
+                                CsvFormat::Grid, start);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(i.refusals(), std::vector<std::string>{});
+            EXPECT_EQ(decodeName(i.image, 3), c.stored);
+        } else {
+            EXPECT_EQ(i.refusals(), std::vector<std::string>{"line 2, column 16 (CH-Name) \"" +
+                                                             c.name + "\": " + c.refusal});
+            EXPECT_EQ(i.image, start);
+        }
+    }
+    const Import zh =
+        import(csv({kCommonHeader, "3,1+=1,145"}), CsvFormat::Common, start, Language::Chinese);
+    EXPECT_EQ(zh.refusals(Language::Chinese),
+              std::vector<std::string>{"第 2 行第 2 列（Name）“1+=1”：信道名称只能由数字和字母 "
+                                       "A - Z 组成，电台无法存储“+”、“=”（名称将存为“11”）"});
 }
 
 TEST(ChannelCsv, RefusesABadCellWithItsLineFieldAndTheGridsMessage) {
