@@ -239,8 +239,8 @@ public:
         : StepJob(std::move(setup)), request_(std::move(request)) {}
 
     void start() {
-        if (auto problem = saveTargetProblem(request_.file)) {
-            say("cannot save the read to " + request_.file.string() + ": " + *problem);
+        if (auto refusal = saveRefusal("the read", request_.file)) {
+            say(*refusal);
             fail("cannot save");
             return;
         }

@@ -91,9 +91,13 @@ struct Command {
 
 const std::array<Command, 6> kCommands{{
     {{"factory", kOneFile, 0, 0},
-     [](int, char**, const Invocation& i) { return runFactory(i.files[0], i.options); }},
+     [](int, char**, const Invocation& i) {
+         return runFactory(i.files[0], i.options, std::cout, std::cerr);
+     }},
     {{"show", kOneFile, 0, 0},
-     [](int, char**, const Invocation& i) { return runShow(i.files[0], i.options); }},
+     [](int, char**, const Invocation& i) {
+         return runShow(i.files[0], i.options, std::cout, std::cerr);
+     }},
     {{"diff", kTwoFiles, 0, 0},
      [](int, char**, const Invocation& i) { return runDiff(i.files[0], i.files[1], i.options); }},
     {{"identify", {}, kTakesRadio | kTakesJson, 1}, runLinkCommand},
