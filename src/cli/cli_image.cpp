@@ -87,6 +87,15 @@ int runFactory(const std::string& file, const Options& options, std::ostream& ou
 }
 
 int runShow(const std::string& file, const Options& options, std::ostream& out, std::ostream& err) {
+    if (isAdjustFileName(file)) {
+        // An adjustment file holds no channels; say what takes one instead of how many numbers
+        // an image file would need.
+        err << "tarvo-cli: '" << printable(file)
+            << "' is an adjustment file: show lists the channels of an image file (.dat); an "
+               "adjustment file is compared by diff A.adj B.adj and exchanged with the radio by "
+               "read and write --region adjust (see tarvo-cli --help)\n";
+        return kExitUsage;
+    }
     RadioImage image;
     if (auto error = files::loadImageFile(file, image)) {
         err << printable(error->message(options.language)) << "\n";
