@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -183,6 +184,32 @@ TEST(CliFleet, AFleetReadKeepsAFileForEveryRadioWhoseNamesComeOutAlike) {
         for (const RadioResult& r : fleet.results())
             EXPECT_TRUE(tableRow(f.out.str(), r.port).ends_with("  " + r.file)) << f.out.str();
     }
+}
+
+// A radio's file that is read-only is refused as any other command's target is; the radio's
+// data goes to the temporary folder instead.
+TEST(CliFleet, AFleetReadLeavesAReadOnlyFileOfARadiosNameAlone) {
+    TempDir dir;
+    const std::string taken = "radio-T08R20--240115--0002.dat";
+    dir.write(taken, "keep");
+    ASSERT_EQ(::chmod(dir.file(taken).c_str(), 0444), 0);
+    FleetFixture f;
+    f.allAnswerEachTheirOwn();
+    Fleet fleet = f.fleet();
+    fleet.startRead({dir.file("radio.dat")});
+    f.run(fleet);
+    EXPECT_EQ(fleet.exitCode(), 1);
+    EXPECT_EQ(dir.read(taken), "keep");
+    const RadioResult com2 = fleet.results()[1];
+    EXPECT_EQ(com2.result, "cannot save");
+    EXPECT_NE(f.err.str().find("cannot save the read to " + dir.file(taken).string() + ": " +
+                               dir.file(taken).string() + " is not writable"),
+              std::string::npos)
+        << f.err.str();
+    RadioImage saved;
+    ASSERT_FALSE(files::loadImageFile(com2.file, saved)) << com2.file;
+    EXPECT_EQ(saved.get(300, 0), 0x11);
+    std::filesystem::remove(com2.file);
 }
 
 // Backups of radios with the same serial number made in the same second each get a file of
