@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "cli/cli_common.h"
+#include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/band.h"
 #include "editors/channels/channel_csv.h"
@@ -78,6 +79,12 @@ int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
     const std::string& imagePath = o.files[0];
     const std::string& csvPath = o.files[1];
     const bool zh = o.language == Language::Chinese;
+    if (csvPath != "-") {
+        if (auto refusal = saveRefusal("the channels", csvPath)) {
+            err << printable(*refusal) << "\n";
+            return 1;
+        }
+    }
     RadioImage image;
     if (auto error = files::loadImageFile(imagePath, image)) {
         err << printable(error->message(o.language)) << "\n";
@@ -106,6 +113,10 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     const std::string& csvPath = o.files[0];
     const std::string& imagePath = o.files[1];
     const bool zh = o.language == Language::Chinese;
+    if (auto refusal = saveRefusal("the imported channels", imagePath)) {
+        err << printable(*refusal) << "\n";
+        return 1;
+    }
     std::string text;
     const files::FileResult read =
         csvPath == "-" ? files::readTextStream(in, zh ? "标准输入" : "standard input", text)

@@ -15,14 +15,16 @@ struct Fleet::Member {
     std::unique_ptr<LinkJob> job;
     std::function<std::int64_t()> nowMs;
 
-    RadioSetup setup(std::ostream& out) {
-        return RadioSetup{state, *radio.services, {out, messages}, *progress, radio.port, nowMs};
+    RadioSetup setup(std::ostream& out, RunFileNames& fileNames) {
+        RadioSetup s{state, *radio.services, {out, messages}, *progress, radio.port, nowMs};
+        s.fileNames = &fileNames;
+        return s;
     }
 };
 
 Fleet::Fleet(std::vector<FleetRadio> radios, Language language, JobStreams streams, bool terminal,
-             std::function<std::int64_t()> nowMs)
-    : streams_(streams) {
+             std::function<std::int64_t()> nowMs, std::string runTime)
+    : streams_(streams), fileNames_(std::move(runTime)) {
     std::vector<std::string> names;
     for (const auto& r : radios)
         names.push_back(r.port);
@@ -60,12 +62,13 @@ void Fleet::startRead(const ReadRequest& request) {
     startAll([&](Member& m) {
         ReadRequest r = request;
         r.nameAfterSerial = members_.size() > 1;
-        return cli::startRead(m.setup(streams_.out), r);
+        return cli::startRead(m.setup(streams_.out, fileNames_), r);
     });
 }
 
 void Fleet::startWrite(const WriteRequest& request) {
-    startAll([&](Member& m) { return cli::startWrite(m.setup(streams_.out), request); });
+    startAll(
+        [&](Member& m) { return cli::startWrite(m.setup(streams_.out, fileNames_), request); });
 }
 
 bool Fleet::finished() const {
@@ -106,12 +109,17 @@ void Fleet::memberFinished() {
 }
 
 std::string Fleet::table(const std::vector<RadioResult>& results) {
-    const std::vector<std::string> head{"PORT", "MODEL", "SERIAL", "RESULT", "TIME"};
+    // The file column when any radio's data went to a file.
+    const bool files = std::any_of(results.begin(), results.end(),
+                                   [](const RadioResult& r) { return !r.file.empty(); });
+    std::vector<std::string> head{"PORT", "MODEL", "SERIAL", "RESULT", "TIME"};
+    if (files) head.push_back("FILE");
     std::vector<std::vector<std::string>> rows{head};
     for (const auto& r : results) {
         char time[32];
         std::snprintf(time, sizeof time, "%.1f s", static_cast<double>(r.ms) / 1000.0);
         rows.push_back({r.port, printable(r.model), printable(r.serial), r.result, time});
+        if (files) rows.back().push_back(printable(r.file));
     }
     std::vector<std::size_t> width(head.size(), 0);
     for (const auto& row : rows) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_link.h"
+#include "cli/cli_save.h"
 
 namespace tarvo::cli {
 
@@ -21,11 +22,13 @@ struct FleetRadio {
 
 // The same command on several radios at once, one engine per port, all on the one event
 // loop: a progress line each (redrawn together on a terminal), each radio's messages after
-// the progress under its port, then a table of port, identity, result and time.
+// the progress under its port, then a table of port, identity, result, time and the file each
+// radio's data went to. Every radio names its files through the fleet's one RunFileNames, so
+// no radio's file replaces another's; `runTime` is the time backup names carry.
 class Fleet {
 public:
     Fleet(std::vector<FleetRadio> radios, Language language, JobStreams streams, bool terminal,
-          std::function<std::int64_t()> nowMs);
+          std::function<std::int64_t()> nowMs, std::string runTime = fileTimestamp());
     ~Fleet();
 
     void startRead(const ReadRequest& request);
@@ -47,6 +50,7 @@ private:
 
     std::vector<std::unique_ptr<Member>> members_;
     JobStreams streams_;
+    RunFileNames fileNames_;
     std::unique_ptr<ProgressBoard> board_;
     bool reported_ = false;
 };

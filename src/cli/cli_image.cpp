@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 
+#include "cli/cli_save.h"
 #include "core/freq_codec.h"
 #include "core/text_number.h"
 #include "editors/channels/channel_record.h"
@@ -66,29 +67,43 @@ std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, L
                      range + ")\n";
 }
 
-int runFactory(const std::string& file, const Options& options) {
+int runFactory(const std::string& file, const Options& options, std::ostream& out,
+               std::ostream& err) {
+    if (auto refusal = saveRefusal("the factory image", file)) {
+        err << printable(*refusal) << "\n";
+        return kExitFailure;
+    }
     const RadioImage image = factoryImage();
     if (auto error = files::saveImageFile(image, file)) {
-        std::cerr << printable(error->message(options.language)) << "\n";
+        err << printable(error->message(options.language)) << "\n";
         return kExitFailure;
     }
     std::error_code ec;
     const auto where = std::filesystem::absolute(file, ec);
-    std::cout << (options.language == Language::Chinese ? "出厂参数已保存到 "
-                                                        : "Factory image written to ")
-              << (ec ? file : where.string()) << "\n";
+    out << (options.language == Language::Chinese ? "出厂参数已保存到 "
+                                                  : "Factory image written to ")
+        << (ec ? file : where.string()) << "\n";
     return 0;
 }
 
-int runShow(const std::string& file, const Options& options) {
+int runShow(const std::string& file, const Options& options, std::ostream& out, std::ostream& err) {
+    if (isAdjustFileName(file)) {
+        // An adjustment file holds no channels; say what takes one instead of how many numbers
+        // an image file would need.
+        err << "tarvo-cli: '" << printable(file)
+            << "' is an adjustment file: show lists the channels of an image file (.dat); an "
+               "adjustment file is compared by diff A.adj B.adj and exchanged with the radio by "
+               "read and write --region adjust (see tarvo-cli --help)\n";
+        return kExitUsage;
+    }
     RadioImage image;
     if (auto error = files::loadImageFile(file, image)) {
-        std::cerr << printable(error->message(options.language)) << "\n";
+        err << printable(error->message(options.language)) << "\n";
         return kExitFailure;
     }
-    std::cout << channelTable(image);
+    out << channelTable(image);
     const BandLimits limits = startupBandLimits();
-    std::cout << bandCheckReport(image, limits, options.language);
+    out << bandCheckReport(image, limits, options.language);
     return Chann_FreqCheck(image, limits) == kFreqCheckPassed ? kExitOk : kExitOutOfLimits;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "cli/cli_common.h"
@@ -12,7 +13,9 @@ namespace tarvo::cli {
 std::string channelTable(const RadioImage& image);
 std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, Language language);
 
-int runFactory(const std::string& file, const Options& options);
-int runShow(const std::string& file, const Options& options);
+// The commands on image files: results on `out`, messages on `err`; the exit status.
+int runFactory(const std::string& file, const Options& options, std::ostream& out,
+               std::ostream& err);
+int runShow(const std::string& file, const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvo::cli

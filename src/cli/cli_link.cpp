@@ -8,6 +8,7 @@
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
+#include "files/safe_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
 
@@ -16,7 +17,8 @@ namespace tarvo::cli {
 namespace fs = std::filesystem;
 namespace t = link::texts;
 
-LinkJob::LinkJob(RadioSetup setup) : setup_(std::move(setup)), state_(setup_.state) {
+LinkJob::LinkJob(RadioSetup setup)
+    : setup_(std::move(setup)), state_(setup_.state), ownFileNames_(fileTimestamp()) {
     result_.port = setup_.port;
     startedMs_ = setup_.nowMs();
 }
@@ -49,6 +51,11 @@ void LinkJob::say(const std::string& line) {
 void LinkJob::noteIdentity(const RadioStatus& radio) {
     result_.model = radio.model;
     result_.serial = radio.serial;
+}
+
+void LinkJob::noteFile(const fs::path& file) {
+    if (!result_.file.empty()) result_.file += ", ";
+    result_.file += file.string();
 }
 
 void StreamPrompt::show(const PromptMessage& message) {
@@ -111,17 +118,6 @@ void printJson(const AppState& state, const std::string& port, std::ostream& out
         << ",\"bandA\":{\"lower\":" << number(b.vhfLower) << ",\"upper\":" << number(b.vhfUpper)
         << "},\"bandB\":{\"lower\":" << number(b.uhfLower) << ",\"upper\":" << number(b.uhfUpper)
         << "},\"port\":" << jsonString(port) << "}\n";
-}
-
-// A file name part made of the radio's serial number: only letters, digits, '-' and '_'.
-std::string serialForFileName(const std::string& serial) {
-    std::string out;
-    for (const char c : trimmed(serial)) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                           (c >= 'a' && c <= 'z') || c == '-' || c == '_';
-        out += plain ? c : '_';
-    }
-    return out.empty() ? "unknown" : out;
 }
 
 // A job made of steps on the radio: it runs transfers one after another with their progress
@@ -261,8 +257,8 @@ public:
         : StepJob(std::move(setup)), request_(std::move(request)) {}
 
     void start() {
-        if (auto problem = saveTargetProblem(request_.file)) {
-            say("cannot save the read to " + request_.file.string() + ": " + *problem);
+        if (auto refusal = saveRefusal("the read", request_.file)) {
+            say(*refusal);
             fail("cannot save");
             return;
         }
@@ -282,26 +278,31 @@ public:
 private:
     void save() {
         if (request_.nameAfterSerial) {
-            const fs::path& f = request_.file;
-            request_.file = f.parent_path() /
-                            (f.stem().string() + "-" + serialForFileName(state_.status.serial) +
-                             f.extension().string());
+            request_.file = fileNames().readFile(request_.file, state_.status.serial, setup_.port);
         }
         const Region region = request_.region;
-        auto error = saveRegionFile(region, request_.file, state_);
-        if (!error) {
-            setup_.streams.out << regionSavedText(region).pick(state_.language) << " "
-                               << printable(request_.file.string()) << "\n";
-            succeed();
-            return;
+        // Asked again: a fleet's file has its name only now, and any file may have changed
+        // during the read.
+        std::optional<std::string> problem = saveRefusal("the read", request_.file);
+        if (!problem) {
+            auto error = saveRegionFile(region, request_.file, state_);
+            if (!error) {
+                setup_.streams.out << regionSavedText(region).pick(state_.language) << " "
+                                   << printable(request_.file.string()) << "\n";
+                noteFile(request_.file);
+                succeed();
+                return;
+            }
+            problem = error->message(state_.language);
         }
-        say(error->message(state_.language));
+        say(*problem);
         const auto saveHere = [this, region](const fs::path& file) {
             return saveRegionFile(region, file, state_);
         };
         if (auto where = saveToTemporaryFolder("read", request_.file.extension().string(),
                                                saveHere)) {
             say("The data read from the radio was saved to " + where->string() + " instead.");
+            noteFile(*where);
         } else {
             say("The data read from the radio could not be saved anywhere.");
         }
@@ -364,8 +365,8 @@ private:
         run(
             backupRead_,
             [this] {
-                backupStem_ = request_.backupDir / (serialForFileName(backupState_.status.serial) +
-                                                    "-" + fileTimestamp());
+                backupStem_ = fileNames().backupStem(request_.backupDir,
+                                                     backupState_.status.serial, setup_.port);
                 if (saveBackup(Region::Whole, backupState_)) write();
             },
             [this] {
@@ -375,18 +376,22 @@ private:
             });
     }
 
-    // Saves what a read gave into the backup file of the region's kind; false (the job has
-    // failed) when it cannot be saved.
+    // Saves what a read gave into a new backup file of the region's kind, which never
+    // replaces an existing file; false (the job has failed) when it cannot be saved.
     bool saveBackup(Region region, const AppState& read) {
         fs::path file = backupStem_;
         file += regionFileSuffix(region);
-        if (auto error = saveRegionFile(region, file, read)) {
-            say(error->message(state_.language));
+        const files::NewFileResult saved = files::writeNewFile(file, regionFileText(region, read));
+        if (saved.error) {
+            say(saved.error->message(state_.language));
             say(setup_.port + ": the backup could not be saved; nothing was written");
             fail("backup failed");
             return false;
         }
-        say(setup_.port + ": backup saved to " + file.string());
+        // A numbered name (a file was there already) is kept for the backup that follows.
+        backupStem_ = fs::path(saved.path).replace_extension();
+        say(setup_.port + ": backup saved to " + saved.path.string());
+        noteFile(saved.path);
         return true;
     }
 

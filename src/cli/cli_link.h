@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/cli_common.h"
+#include "cli/cli_file_names.h"
 #include "cli/cli_progress.h"
 #include "core/app_state.h"
 #include "link/exchange_engine.h"
@@ -30,6 +31,9 @@ struct RadioSetup {
     std::string port;
     // Milliseconds on the clock the exchanges run on (the fleet table's time column).
     std::function<std::int64_t()> nowMs = [] { return std::int64_t{0}; };
+    // The names of the files the run writes, shared by every radio of a fleet; none: the job
+    // is the only one of its run.
+    RunFileNames* fileNames = nullptr;
 };
 
 // What became of one radio: the fleet table's row.
@@ -38,6 +42,7 @@ struct RadioResult {
     std::string model;
     std::string serial;
     std::string result;  // "ok", or in a few words why not
+    std::string file;    // the file(s) the radio's data went to: a fleet read's, the backups
     std::int64_t ms = 0;
     bool ok = false;
 };
@@ -65,6 +70,10 @@ protected:
     void say(const std::string& line);
     // The radio's identity, once it answered.
     void noteIdentity(const RadioStatus& radio);
+    // A file the radio's data went to (the fleet table's file column).
+    void noteFile(const std::filesystem::path& file);
+    // The names of the files the run writes.
+    RunFileNames& fileNames() { return setup_.fileNames ? *setup_.fileNames : ownFileNames_; }
 
     RadioSetup setup_;
     AppState& state_;
@@ -75,6 +84,7 @@ private:
     int exitCode_ = kExitFailure;
     RadioResult result_;
     std::int64_t startedMs_ = 0;
+    RunFileNames ownFileNames_;
 };
 
 // Wakes the radio and prints its identity (model, serial number, version, band limits), as

@@ -19,6 +19,7 @@
 #include "files/adjust_file.h"
 #include "files/file_name_rules.h"
 #include "files/image_file.h"
+#include "files/safe_file.h"
 #include "link/region_exchange.h"
 #include "link/whole_radio.h"
 
@@ -205,8 +206,12 @@ files::FileResult loadRegionFile(Region region, const std::filesystem::path& fil
 
 files::FileResult saveRegionFile(Region region, const std::filesystem::path& file,
                                  const AppState& state) {
-    return keptInAdjustFile(region) ? files::saveAdjustFile(state.workingAlignment, file)
-                                    : files::saveImageFile(state.image, file);
+    return files::writeFileReplacing(file, regionFileText(region, state));
+}
+
+std::string regionFileText(Region region, const AppState& state) {
+    return keptInAdjustFile(region) ? files::formatAdjustFile(state.workingAlignment)
+                                    : files::formatImageFile(state.image);
 }
 
 const Bilingual& regionSavedText(Region region) {

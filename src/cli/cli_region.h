@@ -67,6 +67,8 @@ files::FileResult loadRegionFile(Region region, const std::filesystem::path& fil
                                  AppState& state);
 files::FileResult saveRegionFile(Region region, const std::filesystem::path& file,
                                  const AppState& state);
+// The text of the region's file as saveRegionFile saves it.
+std::string regionFileText(Region region, const AppState& state);
 // The message of a completed save.
 const Bilingual& regionSavedText(Region region);
 // A refusal of writing the region as loaded, checked before the radio is woken (limits that

@@ -1,5 +1,6 @@
 #include "cli/cli_save.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +22,20 @@ std::optional<std::string> folderProblem(const fs::path& folder) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the user may replace the existing file `file`: the owner's write bit for a file of
+// the user's own (a privileged user passes the access check whatever the bits say), the access
+// check for any other.
+bool writable(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0) return false;
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
 std::optional<std::string> saveTargetProblem(const fs::path& file) {
     std::error_code ec;
     const auto status = fs::status(file, ec);
@@ -28,13 +43,18 @@ std::optional<std::string> saveTargetProblem(const fs::path& file) {
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         return file.string() + " is not a regular file";
     }
-    if (fs::exists(status) && ::access(file.c_str(), W_OK) != 0) {
-        return file.string() + " is not writable";
-    }
+    if (fs::exists(status) && !writable(file)) return file.string() + " is not writable";
     // Through a link the file lands beside its target.
     fs::path real = file;
     if (fs::is_symlink(fs::symlink_status(file, ec))) real = fs::weakly_canonical(file, ec);
     return folderProblem(real.parent_path());
+}
+
+std::optional<std::string> saveRefusal(const std::string& what, const fs::path& file) {
+    if (auto problem = saveTargetProblem(file)) {
+        return "cannot save " + what + " to " + file.string() + ": " + *problem;
+    }
+    return std::nullopt;
 }
 
 std::string fileTimestamp() {

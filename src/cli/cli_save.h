@@ -11,9 +11,15 @@ namespace tarvo::cli {
 
 // Why a folder cannot take a new file (missing, not a folder, not writable), or nothing.
 std::optional<std::string> folderProblem(const std::filesystem::path& folder);
-// Why `file` cannot be written (its folder, or the path is a folder or not a regular file), or
-// nothing. Checked before the radio is woken, so a read never ends with nowhere to go.
+// Why `file` cannot be written (its folder, or the path is a folder, not a regular file or a
+// file the user may not write), or nothing. A file of the user's own without its owner's write
+// bit (made read-only on purpose) counts as not writable for a privileged user too, who would
+// pass every access check.
 std::optional<std::string> saveTargetProblem(const std::filesystem::path& file);
+// The line that refuses to save `what` to `file` ("cannot save the read to out.dat: out.dat is
+// not writable"), or nothing when it can be written. Every command that writes a file asks it
+// before it does anything else (before a radio is woken), and then exits with failure.
+std::optional<std::string> saveRefusal(const std::string& what, const std::filesystem::path& file);
 
 // "20261213-031500": local date and time for file names.
 std::string fileTimestamp();

@@ -42,7 +42,8 @@ const char* const kHelp =
     "                     checked before the radio is woken and written only when the read\n"
     "                     completed; a region read changes only that region of an existing\n"
     "                     file. With several radios each file is named after the radio's\n"
-    "                     serial number (OUT-<serial>.dat).\n"
+    "                     serial number (OUT-<serial>.dat); radios whose names come out\n"
+    "                     alike get their port added (OUT-<serial>-COM2.dat).\n"
     "  write IN.dat       write IN.dat to the whole radio (or one --region), after checking\n"
     "                     every channel against the band limits the radio reports (every\n"
     "                     channel outside them is named and nothing is written)\n"
@@ -68,7 +69,8 @@ const char* const kHelp =
     "                     written\n"
     "  --backup DIR       write: first read the whole radio into DIR/<serial>-<time>.dat\n"
     "                     (with --region adjust also its limits into .adj beside it);\n"
-    "                     nothing is written when the backup fails\n"
+    "                     a backup never replaces a file (a name that is taken gets -1,\n"
+    "                     -2, ...); nothing is written when the backup fails\n"
     "  --json             identify: print one JSON object\n"
     "  --lang zh|en       language of the messages (default: en)\n"
     "  --version          print the version\n"
@@ -94,9 +96,13 @@ struct Command {
 
 const std::array<Command, 6> kCommands{{
     {{"factory", kOneFile, 0, 0},
-     [](int, char**, const Invocation& i) { return runFactory(i.files[0], i.options); }},
+     [](int, char**, const Invocation& i) {
+         return runFactory(i.files[0], i.options, std::cout, std::cerr);
+     }},
     {{"show", kOneFile, 0, 0},
-     [](int, char**, const Invocation& i) { return runShow(i.files[0], i.options); }},
+     [](int, char**, const Invocation& i) {
+         return runShow(i.files[0], i.options, std::cout, std::cerr);
+     }},
     {{"diff", kTwoFiles, 0, 0},
      [](int, char**, const Invocation& i) {
          return runDiff(i.files[0], i.files[1], i.options, std::cout, std::cerr);

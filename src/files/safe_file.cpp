@@ -1,16 +1,16 @@
 #include "files/safe_file.h"
 
+#include <cerrno>
 #include <random>
 #include <system_error>
 
 #ifdef _WIN32
+#include <cstdio>
 #include <fstream>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace tarvo::files {
@@ -35,18 +35,53 @@ std::string tooLarge(std::size_t maxBytes, std::string_view kind) {
            std::to_string(maxBytes / 1024) + " KB)";
 }
 
-// The temporary file's name for attempt n: a fixed name first, then random ones.
+// The longest name a folder entry may have on the usual file systems, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
+
+// `name` cut to at most `bytes` bytes, at a character boundary (a UTF-8 sequence is never
+// split: some file systems refuse such a name).
+std::string cutName(const std::string& name, std::size_t bytes) {
+    if (name.size() <= bytes) return name;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.substr(0, end);
+}
+
+// The temporary file's name for attempt n: a fixed name first, then random ones. The
+// target's name is shortened as far as the decoration needs, so that a target whose name is
+// as long as the file system allows still gets a temporary name; the exclusive create keeps
+// two targets that shorten alike apart.
 std::string tempName(const fs::path& target, int attempt, std::random_device& rd) {
+    constexpr std::size_t kDecoration = 1 + 4 + 6;  // ".", ".tmp" and up to six digits
     // Built piece by piece (GCC 12 at -O3 misreads "." + a temporary string as an overlapping
     // copy).
     std::string name(".");
-    name += target.filename().string();
+    name += cutName(target.filename().string(), kMaxNameBytes - kDecoration);
     name += ".tmp";
     if (attempt > 0) name += std::to_string(rd() % 1000000);
     return name;
 }
 
 constexpr int kTempAttempts = 20;
+
+// The n-th name a new file may take: the path itself, then "radio-1.dat", "radio-2.dat", ...
+fs::path numberedName(const fs::path& path, int n) {
+    if (n == 0) return path;
+    std::string name = path.stem().string();
+    name += "-";
+    name += std::to_string(n);
+    name += path.extension().string();
+    return fs::path(path).replace_filename(name);
+}
+
+constexpr int kNewFileNames = 1000;
+
+FileError allNamesTaken(const fs::path& path) {
+    return cannot(
+        FileError::Kind::CannotWrite, path,
+        "it exists, and so does every numbered name up to -" + std::to_string(kNewFileNames - 1));
+}
 
 }  // namespace
 
@@ -251,6 +286,37 @@ FileResult writeFileReplacing(const fs::path& path, const std::string& text) {
     return std::nullopt;
 }
 
+NewFileResult writeNewFile(const fs::path& path, const std::string& text) {
+    NewFileResult r;
+    for (int n = 0; n < kNewFileNames; ++n) {
+        r.path = numberedName(path, n);
+        // O_EXCL: fails on anything at the name, a link (even one to nowhere) included.
+        Descriptor out(
+            ::open(r.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!out.valid() && errno == EEXIST) continue;
+        if (!out.valid()) {
+            r.error = cannot(FileError::Kind::CannotWrite, r.path, errorText(errno));
+            return r;
+        }
+        int error = writeAll(out.get(), text);
+        if (error == 0 && ::fsync(out.get()) != 0) error = errno;
+        const int closeError = out.close();
+        if (error == 0) error = closeError;
+        if (error != 0) {
+            // The file is the one created here, so removing it touches nothing of the user's.
+            ::unlink(r.path.c_str());
+            r.error = cannot(FileError::Kind::CannotWrite, r.path, errorText(error));
+            return r;
+        }
+        const fs::path folder = r.path.parent_path();
+        syncFolder(folder.empty() ? fs::path(".") : folder);
+        return r;
+    }
+    r.path = path;
+    r.error = allNamesTaken(path);
+    return r;
+}
+
 #else  // _WIN32: no links, permissions or FIFOs to keep; write a temporary file and rename it.
 
 FileReadResult readRegularFile(const fs::path& path, std::size_t maxBytes, std::string_view kind) {
@@ -309,6 +375,32 @@ FileResult writeFileReplacing(const fs::path& path, const std::string& text) {
         return fail(ec.message());
     }
     return std::nullopt;
+}
+
+NewFileResult writeNewFile(const fs::path& path, const std::string& text) {
+    NewFileResult r;
+    for (int n = 0; n < kNewFileNames; ++n) {
+        r.path = numberedName(path, n);
+        // "x": an exclusive create, which never opens what stands at the name.
+        std::FILE* out = _wfopen(r.path.c_str(), L"wbx");
+        if (!out && errno == EEXIST) continue;
+        if (!out) {
+            r.error = cannot(FileError::Kind::CannotWrite, r.path,
+                             std::generic_category().message(errno));
+            return r;
+        }
+        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (std::fclose(out) != 0 || !written) {
+            std::error_code ignored;
+            fs::remove(r.path, ignored);
+            r.error =
+                cannot(FileError::Kind::CannotWrite, r.path, "the file could not be completed");
+        }
+        return r;
+    }
+    r.path = path;
+    r.error = allNamesTaken(path);
+    return r;
 }
 
 #endif

@@ -48,4 +48,15 @@ FileReadResult readStream(std::istream& in, const std::string& name, std::size_t
 // On Windows the temporary file is written and renamed over the target.
 FileResult writeFileReplacing(const std::filesystem::path& path, const std::string& text);
 
+// Saves `text` as a new file and never replaces, nor opens, anything that already stands at a
+// name (a file, a link, a folder): at `path`, or when something is there, at the first free
+// one of path-1, path-2, ... (the number goes before the suffix: backup-1.dat). Each name is
+// taken by an exclusive create; a write that fails removes the file it created. `path` is the
+// name written.
+struct NewFileResult {
+    std::filesystem::path path;
+    FileResult error;
+};
+NewFileResult writeNewFile(const std::filesystem::path& path, const std::string& text);
+
 }  // namespace tarvo::files

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/cli_args.h"
+#include "cli/cli_image.h"
 #include "cli/cli_progress.h"
 
 namespace tarvo::cli {
@@ -88,6 +89,23 @@ TEST(CliText, ControlBytesAndAByteOrderMarkAreShownEscaped) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(printable(c.in), c.out) << c.in;
+}
+
+// An adjustment file is not taken for an image file that ends early: show says what it is and
+// which commands take it, as a usage error.
+TEST(CliShow, AnAdjustmentFileIsNamedWithTheCommandsThatTakeIt) {
+    for (const std::string name : {"limits.adj", "LIMITS.ADJ"}) {
+        SCOPED_TRACE(name);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runShow(name, {}, out, err), kExitUsage);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "tarvo-cli: '" + name +
+                                 "' is an adjustment file: show lists the channels of an image "
+                                 "file (.dat); an adjustment file is compared by diff A.adj B.adj "
+                                 "and exchanged with the radio by read and write --region adjust "
+                                 "(see tarvo-cli --help)\n");
+    }
 }
 
 TEST(CliProgress, ATerminalGetsOneRewrittenLineALogALineATenth) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "cli/cli_csv.h"
+#include "cli/cli_image.h"
 #include "cli/cli_link.h"
 #include "cli/cli_progress.h"
 #include "cli_files.h"
@@ -159,6 +163,85 @@ TEST(CliLink, ReadChecksTheTargetBeforeWakingTheRadio) {
         EXPECT_TRUE(f.has(c.expected)) << f.err.str();
         EXPECT_FALSE(f.radioTouched());
     }
+}
+
+// Every command that writes a file refuses a target it cannot write with the same message and
+// exit status, before it does anything: the target stays as it was and no radio is woken. A
+// file of the user's own made read-only is refused for a privileged user too.
+TEST(CliSave, EveryCommandRefusesATargetItCannotWriteBeforeItStarts) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
+    std::istringstream none;
+    std::ostringstream ignored;
+    ASSERT_EQ(
+        runCsvCommand({"export-csv", dir.file("in.dat").string(), dir.file("in.csv").string()},
+                      none, ignored, ignored),
+        0);
+    dir.write("read-only.dat", "keep");
+    ASSERT_EQ(::chmod(dir.file("read-only.dat").c_str(), 0444), 0);
+    fs::create_symlink(dir.file("read-only.dat"), dir.file("link.dat"));
+    fs::create_directory(dir.file("folder.dat"));
+
+    using Run = std::function<int(CliFixture&, const fs::path& target)>;
+    const auto csv = [](CliFixture& f, const std::string& command, const fs::path& from,
+                            const fs::path& to) {
+        std::istringstream in;
+        return runCsvCommand({command, from.string(), to.string()}, in, f.out, f.err).value_or(-1);
+    };
+    const struct {
+        const char* command;
+        const char* what;
+        Run run;
+    } commands[] = {
+        {"read", "the read",
+         [](CliFixture& f, const fs::path& target) {
+             return f.run(startRead(f.setup(), {target}));
+         }},
+        {"factory", "the factory image",
+         [](CliFixture& f, const fs::path& target) {
+             return runFactory(target.string(), {}, f.out, f.err);
+         }},
+        {"export-csv", "the channels",
+         [&](CliFixture& f, const fs::path& target) {
+             return csv(f, "export-csv", dir.file("in.dat"), target);
+         }},
+        {"import-csv", "the imported channels",
+         [&](CliFixture& f, const fs::path& target) {
+             return csv(f, "import-csv", dir.file("in.csv"), target);
+         }},
+    };
+    const struct {
+        const char* what;
+        fs::path target;
+        std::string problem;
+    } targets[] = {
+        {"a read-only file", dir.file("read-only.dat"),
+         dir.file("read-only.dat").string() + " is not writable"},
+        {"a link to a read-only file", dir.file("link.dat"),
+         dir.file("link.dat").string() + " is not writable"},
+        {"a folder", dir.file("folder.dat"), dir.file("folder.dat").string() + " is a folder"},
+        {"a missing folder", dir.file("missing/out.dat"),
+         "the folder " + dir.file("missing").string() + " does not exist"},
+    };
+    for (const auto& c : commands) {
+        for (const auto& t : targets) {
+            SCOPED_TRACE(std::string(c.command) + " to " + t.what);
+            CliFixture f;
+            EXPECT_EQ(c.run(f, t.target), 1);
+            EXPECT_EQ(f.err.str(), std::string("cannot save ") + c.what + " to " +
+                                       t.target.string() + ": " + t.problem + "\n");
+            EXPECT_EQ(f.out.str(), "");
+            EXPECT_FALSE(f.radioTouched());
+        }
+    }
+    EXPECT_EQ(dir.read("read-only.dat"), "keep");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("read-only.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.dat")));
+    EXPECT_TRUE(fs::is_empty(dir.file("folder.dat")));
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
 }
 
 TEST(CliLink, AReadThatCannotBeSavedAfterAllGoesToTheTemporaryFolder) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <sstream>
 #include <streambuf>
 
@@ -231,17 +233,42 @@ TEST(ImageFile, WhatIsNotAnImageFileIsRefusedWithWhyAndChangesNothing) {
     }
 }
 
+// While it lives, files of this process grow to at most `bytes` (as on a full disk): a write
+// beyond fails (EFBIG) instead of raising SIGXFSZ. A privileged user meets the limit too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
 TEST(ImageFile, FailedSaveKeepsTheExistingFileAndSaysSo) {
     TempDir dir;
-    // A name at the length limit: the file itself can exist, but no temporary file with a
-    // longer name can be created beside it, so the save fails before touching it.
-    const std::string longName = std::string(250, 'r') + ".dat";
-    dir.write(longName, "old contents");
-    const FileResult error = saveImageFile(factoryImage(), dir.file(longName));
+    dir.write("radio.dat", "old contents");
+    FileResult error;
+    {
+        // The new text does not fit: the save fails after it began writing.
+        const FileSizeLimit full(4096);
+        error = saveImageFile(factoryImage(), dir.file("radio.dat"));
+    }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, FileError::Kind::CannotWrite);
     EXPECT_NE(error->message(Language::English).find("left as it was"), std::string::npos);
-    EXPECT_EQ(dir.read(longName), "old contents");
+    EXPECT_EQ(dir.read("radio.dat"), "old contents");
     EXPECT_EQ(dir.entries(), 1);
 
     EXPECT_TRUE(saveImageFile(factoryImage(), dir.file("no-such-folder/a.dat")));

@@ -134,6 +134,55 @@ TEST(SafeSave, RefusesAndLeavesTheOldFileIntact) {
     ::chmod(dir.file("locked").c_str(), 0700);
 }
 
+// The temporary file beside a target with the longest name allowed must fit the limit too.
+TEST(SafeSave, ANameAsLongAsTheFileSystemAllowsIsSaved) {
+    std::string chinese;
+    for (int i = 0; i < 83; ++i)
+        chinese += "\u4E2D";
+    const struct {
+        const char* what;
+        std::string name;  // 255 bytes
+    } cases[] = {
+        {"plain letters", std::string(251, 'a') + ".dat"},
+        // Shortened inside a three-byte character.
+        {"Chinese", "xy" + chinese + ".dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.name.size(), 255u);
+        TempDir dir;
+        ASSERT_FALSE(writeFileReplacing(dir.file(c.name), "first"));
+        ASSERT_FALSE(writeFileReplacing(dir.file(c.name), "second"));
+        EXPECT_EQ(dir.read(c.name), "second");
+        EXPECT_EQ(dir.entries(), 1);
+    }
+}
+
+TEST(SafeSave, ANewFileNeverReplacesWhatStandsAtItsName) {
+    TempDir dir;
+    dir.write("victim", "keep me");
+    dir.write("b.dat", "old");
+    fs::create_symlink(dir.file("victim"), dir.file("b-1.dat"));
+    fs::create_directory(dir.file("b-2.dat"));
+
+    const NewFileResult taken = writeNewFile(dir.file("b.dat"), "new");
+    ASSERT_FALSE(taken.error);
+    EXPECT_EQ(taken.path, dir.file("b-3.dat"));
+    EXPECT_EQ(dir.read("b-3.dat"), "new");
+    EXPECT_EQ(dir.read("b.dat"), "old");
+    EXPECT_EQ(dir.read("victim"), "keep me");
+    EXPECT_TRUE(fs::is_symlink(dir.file("b-1.dat")));
+
+    const NewFileResult fresh = writeNewFile(dir.file("c.dat"), "new");
+    ASSERT_FALSE(fresh.error);
+    EXPECT_EQ(fresh.path, dir.file("c.dat"));
+    EXPECT_EQ(dir.entries(), 6);
+
+    const NewFileResult nowhere = writeNewFile(dir.file("missing/d.dat"), "new");
+    ASSERT_TRUE(nowhere.error);
+    EXPECT_NE(nowhere.error->message(Language::English).find("No such file"), std::string::npos);
+}
+
 TEST(SafeRead, ReadsOnlyRegularFilesUpToTheLimit) {
     TempDir dir;
     dir.write("small", std::string(100, 'a'));
