@@ -78,8 +78,7 @@ bool QtSerialPort::openAs(const QString& name, const QString& device,
         return false;
     }
     // Whatever arrived before the exchange is not part of it.
-    port_.clear(options.emptyOutput ? QSerialPort::AllDirections : QSerialPort::Input);
-    port_.readAll();
+    emptyInput(options.emptyOutput ? QSerialPort::AllDirections : QSerialPort::Input);
     return true;
 }
 
@@ -95,10 +94,11 @@ void QtSerialPort::close() {
     port_.flush();
     QElapsedTimer waited;
     waited.start();
-    while (port_.bytesToWrite() > 0 && waited.elapsed() < kFlushLimitMs) {
+    while (port_.isOpen() && port_.bytesToWrite() > 0 && waited.elapsed() < kFlushLimitMs) {
         if (!port_.waitForBytesWritten(static_cast<int>(kFlushLimitMs - waited.elapsed()))) break;
     }
-    port_.close();
+    // A device found gone meanwhile has closed the port already.
+    if (port_.isOpen()) port_.close();
 }
 
 bool QtSerialPort::isOpen() const {
@@ -110,7 +110,7 @@ void QtSerialPort::writeBytes(std::span<const std::uint8_t> bytes) {
     port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     // QSerialPort keeps what is written until the event loop runs again; a frame's timing
     // starts when it is handed over, so it goes to the device now.
-    port_.flush();
+    if (port_.isOpen()) port_.flush();
 }
 
 int QtSerialPort::bytesWaiting() const {
@@ -126,9 +126,14 @@ std::uint8_t QtSerialPort::readByte() {
 }
 
 void QtSerialPort::clearInput() {
-    if (!port_.isOpen()) return;
-    port_.clear(QSerialPort::Input);
-    port_.readAll();
+    emptyInput(QSerialPort::Input);
+}
+
+void QtSerialPort::emptyInput(QSerialPort::Directions directions) {
+    // Every call on the device may find it gone, and the error handler then closes the port:
+    // each step looks again, so that Qt is never asked to read a closed port.
+    if (port_.isOpen()) port_.clear(directions);
+    if (port_.isOpen()) port_.readAll();
 }
 
 void QtSerialPort::setReceiveHandler(std::function<void()> handler) {

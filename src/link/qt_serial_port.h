@@ -43,6 +43,8 @@ public:
 private:
     bool openAs(const QString& name, const QString& device, const PortOpenOptions& options);
     void failed(const QString& name, const QString& reason);
+    // Empties the buffers of `directions` and drops what Qt has already read.
+    void emptyInput(QSerialPort::Directions directions);
 
     PortSlots portSlots_;
     QSerialPort port_;

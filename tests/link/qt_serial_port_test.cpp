@@ -205,6 +205,57 @@ TEST(QtSerialPort, EveryByteAnExchangeWritesReachesTheLineBeforeThePortCloses) {
     EXPECT_EQ(server.waitHeard(expected, std::chrono::seconds(2)), expected);
 }
 
+// Qt's own warnings, recorded while a test runs.
+struct QtWarnings {
+    static inline std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> list;
+    QtMessageHandler before;
+    QtWarnings() {
+        seen = &list;
+        before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (seen != nullptr) seen->push_back(m.toStdString());
+        });
+    }
+    ~QtWarnings() {
+        qInstallMessageHandler(before);
+        seen = nullptr;
+    }
+};
+
+TEST(QtSerialPort, ADeviceThatGoesAwayLeavesOnlyTheProgramsOwnMessage) {
+    // The far end of the line goes away (an adapter pulled out, a simulator that ends) while
+    // an exchange holds the port and goes on using it (writing, emptying the input, reading,
+    // or only waiting): nothing of Qt reaches standard error, and the port ends up closed.
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        PtySlots pty;
+        if (pty.device.isEmpty()) GTEST_SKIP() << "no pseudo-terminals on this machine";
+        QtWarnings warnings;
+        QtSerialPort port(pty.portSlots);
+        int received = 0;
+        port.setReceiveHandler([&] { ++received; });
+        ASSERT_TRUE(port.open(1, {})) << port.lastError();
+        ::close(pty.slave);
+        pty.slave = -1;
+        ::close(pty.master);
+        pty.master = -1;
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        const std::uint8_t frame[] = {0x06, 0x58, 0x00, 0x00, 0x10};
+        for (int i = 0; i < 3; ++i) {
+            if (step == 0) port.writeBytes(frame);
+            if (step == 1) port.clearInput();
+            if (step == 2 && port.bytesWaiting() > 0) port.readByte();
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        port.close();
+        EXPECT_FALSE(port.isOpen());
+        EXPECT_EQ(warnings.list, std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::link
 
