@@ -365,8 +365,8 @@ private:
         run(
             backupRead_,
             [this] {
-                backupStem_ = fileNames().backupStem(request_.backupDir,
-                                                     backupState_.status.serial, setup_.port);
+                backupStem_ = fileNames().backupStem(request_.backupDir, backupState_.status.serial,
+                                                     setup_.port);
                 if (saveBackup(Region::Whole, backupState_)) write();
             },
             [this] {

@@ -185,7 +185,7 @@ TEST(CliSave, EveryCommandRefusesATargetItCannotWriteBeforeItStarts) {
 
     using Run = std::function<int(CliFixture&, const fs::path& target)>;
     const auto csv = [](CliFixture& f, const std::string& command, const fs::path& from,
-                            const fs::path& to) {
+                        const fs::path& to) {
         std::istringstream in;
         return runCsvCommand({command, from.string(), to.string()}, in, f.out, f.err).value_or(-1);
     };
