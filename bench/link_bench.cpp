@@ -70,6 +70,8 @@ constexpr double kByteTickSeconds = 0.010;
 constexpr double kReadTarget = 1.01;
 constexpr double kWriteTarget = 1.02;
 constexpr double kAdjustWriteTarget = 1.10;
+// Four radios written at once, against one radio.
+constexpr double kFleetTarget = 1.10;
 constexpr int kSlot = 1;
 
 // The line-time model of one transfer.
@@ -283,12 +285,8 @@ int main(int argc, char** argv) {
     LinkServices services{ports, timers};
     bool ok = true;
     const auto check = [&](const std::string& what, const Run& run, const Model& model,
-                           bool dataRight) {
-        const bool adjustWrite = what.find("adjustment") != std::string::npos &&
-                                 what.find("write") != std::string::npos;
-        const bool write = what.find("write") != std::string::npos;
-        report(what, run, model,
-               adjustWrite ? kAdjustWriteTarget : write ? kWriteTarget : kReadTarget, dataRight);
+                           double target, bool dataRight) {
+        report(what, run, model, target, dataRight);
         ok = ok && run.done && dataRight;
     };
 
@@ -297,21 +295,21 @@ int main(int argc, char** argv) {
         state.image = pattern(0x33);
         WholeRadioRead read(state, services);
         const Run run = runTransfer(app, read, [&] { read.read(); });
-        check("whole-radio read", run, readModel(201),
+        check("whole-radio read", run, readModel(201), kReadTarget,
               holds(state.image, radioMemory, 0, map::kWholeReadLastBlock));
     }
     {
         state.image = pattern(0x33);
         channels::ChannelExchange exchange(state, services);
         const Run run = runTransfer(app, exchange, [&] { exchange.read(); });
-        check("channel editor read", run, readModel(2 * 51),
+        check("channel editor read", run, readModel(2 * 51), kReadTarget,
               holds(state.image, radioMemory, 0, 199) && holds(state.image, radioMemory, 256, 455));
     }
     for (const PlanEntry& p : kPlans) {
         state.image = pattern(0x33);
         RegionExchange exchange(state, services, p.plan);
         const Run run = runTransfer(app, exchange, [&] { exchange.read(); });
-        check(std::string(p.name) + " editor read", run, readModel(p.plan.readFrames),
+        check(std::string(p.name) + " editor read", run, readModel(p.plan.readFrames), kReadTarget,
               holds(state.image, radioMemory, p.plan.keptFirstBlock, p.plan.keptLastBlock));
     }
     {
@@ -320,10 +318,11 @@ int main(int argc, char** argv) {
         bool right = true;
         for (int c = 0; c < kAlignmentColumns; ++c) {
             const int a = map::kAdjustLimitsAddress + c;
-            right = right && state.workingAlignment[adjust::kLimitsRow][static_cast<std::size_t>(c)] ==
-                                 radioMemory.block(a / 16)[static_cast<std::size_t>(a % 16)];
+            right =
+                right && state.workingAlignment[adjust::kLimitsRow][static_cast<std::size_t>(c)] ==
+                             radioMemory.block(a / 16)[static_cast<std::size_t>(a % 16)];
         }
-        check("adjustment editor read", run, adjustReadModel(), right);
+        check("adjustment editor read", run, adjustReadModel(), kReadTarget, right);
     }
 
     // The writes, all from the same image, with every channel inside the band limits.
@@ -334,29 +333,30 @@ int main(int argc, char** argv) {
     {
         WholeRadioWrite write(state, services);
         check("whole-radio write", runTransfer(app, write, [&] { write.write(); }),
-              writeModel(map::kWholeWriteLastBlock + 1), true);
+              writeModel(map::kWholeWriteLastBlock + 1), kWriteTarget, true);
     }
     {
         channels::ChannelExchange exchange(state, services);
         check("channel editor write", runTransfer(app, exchange, [&] { exchange.write(); }),
-              writeModel(2 * map::kChannelCount), true);
+              writeModel(2 * map::kChannelCount), kWriteTarget, true);
     }
     for (const PlanEntry& p : kPlans) {
         RegionExchange exchange(state, services, p.plan);
         check(std::string(p.name) + " editor write",
               runTransfer(app, exchange, [&] { exchange.write(); }), writeModel(p.plan.writeFrames),
-              true);
+              kWriteTarget, true);
     }
 
     // The limits, valid ones, with the radio's own cells as the read took them.
     state.factoryAlignment = adjust::factoryAlignmentTable();
     for (std::size_t c = 0; c < 12; ++c)
-        state.workingAlignment[adjust::kLimitsRow][c] = state.factoryAlignment[adjust::kLimitsRow][c];
+        state.workingAlignment[adjust::kLimitsRow][c] =
+            state.factoryAlignment[adjust::kLimitsRow][c];
     const RadioImage::Block limitsSent = adjust::AdjustExchange::limitsFrame(state);
     {
         adjust::AdjustExchange exchange(state, services);
         check("adjustment editor write", runTransfer(app, exchange, [&] { exchange.write(); }),
-              adjustWriteModel(), true);
+              adjustWriteModel(), kAdjustWriteTarget, true);
     }
 
     // What the radio holds now: blocks 0..783 written, the limits' block written, the rest as
@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
         ok = false;
     } else {
         for (int b = 0; b < RadioImage::kBlocks; ++b) {
-            const auto& expected = b <= map::kWholeWriteLastBlock ? state.image.block(b)
+            const auto& expected = b <= map::kWholeWriteLastBlock        ? state.image.block(b)
                                    : b == map::kAdjustLimitsAddress / 16 ? limitsSent
                                                                          : radioMemory.block(b);
             if (after.block(b) != expected) ++wrongBlocks;
@@ -420,7 +420,11 @@ int main(int argc, char** argv) {
             cli::ProgressLine progress(err, false);
             const auto begun = std::chrono::steady_clock::now();
             auto job = cli::startWrite(
-                {commandState, services, {out, err}, progress, "COM1",
+                {commandState,
+                 services,
+                 {out, err},
+                 progress,
+                 "COM1",
                  [] { return std::int64_t{0}; }},
                 {c.region == cli::Region::Adjust ? limitsFile : fleetFile, c.region});
             job->onFinished = [&] { app.quit(); };
@@ -434,7 +438,8 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
             run.done = job->finished() && job->exitCode() == 0;
             if (!run.done) std::printf("%s", err.str().c_str());
-            check(std::string("tarvo-cli write --region ") + c.name, run, c.model, true);
+            check(std::string("tarvo-cli write --region ") + c.name, run, c.model,
+                  c.region == cli::Region::Adjust ? kAdjustWriteTarget : kWriteTarget, true);
         }
     }
 
@@ -472,13 +477,14 @@ int main(int argc, char** argv) {
     };
     const Model fleetModel = writeModel(map::kWholeWriteLastBlock + 1);
     const Run one = fleetWrite(1);
-    check("tarvo-cli write, 1 radio", one, fleetModel, true);
+    check("tarvo-cli write, 1 radio", one, fleetModel, kWriteTarget, true);
+    // Four radios are held to one radio's time (below), not to the model.
     const Run four = fleetWrite(4);
-    check("tarvo-cli write, 4 radios", four, fleetModel, true);
+    check("tarvo-cli write, 4 radios", four, fleetModel, kFleetTarget * kWriteTarget, true);
     if (one.done && four.done) {
         const double ratio = four.seconds / one.seconds;
-        std::printf("4 radios / 1 radio: %.3f (target <= 1.10)%s\n", ratio,
-                    ratio <= 1.10 ? "" : " (over the target)");
+        std::printf("4 radios / 1 radio: %.3f (<= %.2f)%s\n", ratio, kFleetTarget,
+                    ratio <= kFleetTarget ? "" : " OVER THE TARGET");
     }
     return ok ? 0 : 1;
 }
