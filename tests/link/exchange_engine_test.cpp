@@ -23,6 +23,17 @@ ExchangeParams writeParams(int frames, int retries = 0) {
     return p;
 }
 
+// A read of `frames` frames from 0x0E00.
+ExchangeParams readParams(int frames, int firstAnswerNumber, int retries = 0) {
+    ExchangeParams p;
+    p.direction = Direction::Read;
+    p.base = {0x0E, 0x00};
+    p.frameLimit = frames;
+    p.firstAnswerNumber = firstAnswerNumber;
+    p.retries = retries;
+    return p;
+}
+
 struct Outcome {
     int done = 0;
     int failed = 0;
@@ -195,12 +206,7 @@ TEST(ExchangeEngine, ByteAfterTheLastAnswerDoesNotStandBeforeTheNextHeader) {
             f.reply(answer);
         }
     };
-    ExchangeParams p;
-    p.direction = Direction::Read;
-    p.base = {0x0E, 0x00};
-    p.frameLimit = 3;
-    p.firstAnswerNumber = 2;
-    ASSERT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(engine.start(readParams(3, 2)), ExchangeEngine::StartResult::Started);
     ASSERT_TRUE(f.clock.runUntil([&] { return o.done == 1; }, 10'000));
     ASSERT_EQ(answers.size(), 3u);
     for (const auto& a : answers) {
@@ -371,12 +377,7 @@ struct ShapedRead {
             if (request.size() == 4 && request[0] == kReadCommand)
                 f.reply(answer(++requests, request[1], request[2]));
         };
-        ExchangeParams p;
-        p.direction = Direction::Read;
-        p.base = {0x0E, 0x00};
-        p.frameLimit = 2;
-        p.retries = 3;
-        EXPECT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+        EXPECT_EQ(engine.start(readParams(2, 2, 3)), ExchangeEngine::StartResult::Started);
         EXPECT_TRUE(f.clock.runUntil([&] { return o.done + o.failed > 0; }, 60'000));
     }
 };
@@ -437,13 +438,7 @@ TEST(ExchangeEngine, ALateIdentityIsNotTakenAsAnAnswer) {
         if (request.size() == 4 && request[0] == kReadCommand)
             f.reply(answerFor(request[1], request[2]), 250'000);
     };
-    ExchangeParams p;
-    p.direction = Direction::Read;
-    p.base = {0x0E, 0x00};
-    p.frameLimit = 2;
-    p.retries = 3;
-    p.firstAnswerNumber = 1;
-    ASSERT_EQ(engine.start(p), ExchangeEngine::StartResult::Started);
+    ASSERT_EQ(engine.start(readParams(2, 1, 3)), ExchangeEngine::StartResult::Started);
     ASSERT_TRUE(f.clock.runUntil([&] { return o.done + o.failed > 0; }, 60'000));
     EXPECT_EQ(o.done, 1);
     EXPECT_EQ(o.timeouts.size(), 1u);
