@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "core/app_state.h"
-#include "editors/ui/editor_catalogue.h"
+#include "editors/editor_catalogue.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"

@@ -18,7 +18,7 @@
 #include "editors/channels/channel_record.h"
 #include "editors/channels/channel_texts.h"
 #include "editors/fm/fm_preset.h"
-#include "editors/grid_edit.h"
+#include "editors/kit/grid_edit.h"
 #include "files/adjust_file.h"
 #include "files/image_file.h"
 

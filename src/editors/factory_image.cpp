@@ -2,11 +2,11 @@
 
 #include "editors/adjust/alignment_defaults.h"
 #include "editors/channels/channel_defaults.h"
+#include "editors/dtmf/dtmf_defaults.h"
+#include "editors/five_tone/five_tone_defaults.h"
 #include "editors/fm/fm_defaults.h"
 #include "editors/options/option_defaults.h"
-#include "editors/signalling/dtmf_defaults.h"
-#include "editors/signalling/five_tone_defaults.h"
-#include "editors/signalling/two_tone_defaults.h"
+#include "editors/two_tone/two_tone_defaults.h"
 
 namespace tarvo {
 

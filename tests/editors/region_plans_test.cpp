@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "editors/dtmf/dtmf_plan.h"
 #include "editors/factory_image.h"
+#include "editors/five_tone/five_tone_plan.h"
 #include "editors/fm/fm_plan.h"
 #include "editors/options/options_plan.h"
-#include "editors/signalling/dtmf_plan.h"
-#include "editors/signalling/five_tone_plan.h"
-#include "editors/signalling/two_tone_plan.h"
+#include "editors/two_tone/two_tone_plan.h"
 #include "link/region_exchange.h"
 #include "radio_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "editors/signalling/two_tone_texts.h"
+#include "editors/two_tone/two_tone_texts.h"
 #include "shell/shell_texts.h"
 #include "shell_fixture.h"
 

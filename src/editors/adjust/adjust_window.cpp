@@ -15,7 +15,7 @@
 #include "editors/adjust/adjust_files.h"
 #include "editors/adjust/adjust_texts.h"
 #include "editors/adjust/alignment_defaults.h"
-#include "editors/editor_buttons.h"
+#include "editors/kit/editor_buttons.h"
 #include "files/ui/file_dialog.h"
 #include "ui/control_names.h"
 #include "ui/keys.h"

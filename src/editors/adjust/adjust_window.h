@@ -8,7 +8,7 @@
 #include "editors/adjust/alignment_pages.h"
 #include "editors/adjust/frequency_limits.h"
 #include "editors/editor_context.h"
-#include "editors/ui/editor_frame.h"
+#include "editors/kit/editor_frame.h"
 #include "link/timer.h"
 
 class QComboBox;

@@ -12,7 +12,7 @@
 #include "editors/channels/channel_csv_texts.h"
 #include "editors/channels/channel_editing.h"
 #include "editors/channels/channel_texts.h"
-#include "editors/grid_edit.h"
+#include "editors/kit/grid_edit.h"
 #include "files/csv_text.h"
 
 namespace tarvo::channels {

@@ -10,7 +10,7 @@
 #include "core/address_map.h"
 #include "core/app_state.h"
 #include "editors/channels/channel_record.h"
-#include "editors/grid_edit.h"
+#include "editors/kit/grid_edit.h"
 
 namespace tarvo::channels {
 

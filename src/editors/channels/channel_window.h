@@ -3,8 +3,8 @@
 #include "editors/channels/channel_editing.h"
 #include "editors/channels/channel_exchange.h"
 #include "editors/editor_context.h"
-#include "editors/ui/editor_frame.h"
-#include "editors/ui/floating_grid.h"
+#include "editors/kit/editor_frame.h"
+#include "editors/kit/floating_grid.h"
 
 namespace tarvo::channels {
 

@@ -5,7 +5,7 @@
 
 #include "core/app_state.h"
 #include "editors/fm/fm_editing.h"
-#include "editors/grid_edit.h"
+#include "editors/kit/grid_edit.h"
 
 namespace tarvo::fm {
 

@@ -2,8 +2,8 @@
 
 #include "core/language.h"
 #include "core/prompt.h"
-#include "editors/editor_buttons.h"
 #include "editors/editor_messages.h"
+#include "editors/kit/editor_buttons.h"
 
 // The texts of the FM radio editor: its caption and grid headers, its buttons and its editing
 // messages. The texts of its exchange are in its plan.

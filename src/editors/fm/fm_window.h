@@ -2,8 +2,8 @@
 
 #include "editors/editor_context.h"
 #include "editors/fm/fm_grid.h"
-#include "editors/ui/editor_frame.h"
-#include "editors/ui/floating_grid.h"
+#include "editors/kit/editor_frame.h"
+#include "editors/kit/floating_grid.h"
 #include "link/region_exchange.h"
 
 namespace tarvo::fm {

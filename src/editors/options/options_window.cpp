@@ -17,7 +17,7 @@
 #include <map>
 
 #include "core/address_map.h"
-#include "editors/editor_buttons.h"
+#include "editors/kit/editor_buttons.h"
 #include "editors/options/option_defaults.h"
 #include "editors/options/options_plan.h"
 #include "editors/options/options_texts.h"

@@ -5,10 +5,10 @@
 
 #include "core/signal.h"
 #include "editors/editor_context.h"
+#include "editors/kit/editor_frame.h"
 #include "editors/options/identity_codes.h"
 #include "editors/options/option_lists.h"
 #include "editors/options/vfo_settings.h"
-#include "editors/ui/editor_frame.h"
 #include "link/region_exchange.h"
 
 class QComboBox;

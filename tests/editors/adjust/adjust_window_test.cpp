@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "radio_editor_host.h"
 #include "editors/adjust/adjust_window.h"
 #include "editors/adjust/alignment_defaults.h"
-#include "editors/ui/editor_catalogue.h"
+#include "editors/editor_catalogue.h"
 #include "files/adjust_file.h"
 #include "link/virtual_radio.h"
+#include "radio_editor_host.h"
 #include "radio_fixture.h"
 #include "temp_dir.h"
 #include "ui/control_names.h"

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "radio_editor_host.h"
+#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/fm/fm_preset.h"
 #include "editors/fm/fm_window.h"
-#include "editors/ui/editor_catalogue.h"
 #include "link/virtual_radio.h"
+#include "radio_editor_host.h"
 #include "radio_fixture.h"
 #include "ui/grid_format.h"
 #include "widget_test.h"

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/options/options_window.h"
-#include "editors/ui/editor_catalogue.h"
 #include "link/virtual_radio.h"
 #include "shell_fixture.h"
 #include "widget_test.h"

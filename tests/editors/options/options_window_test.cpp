@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "radio_editor_host.h"
+#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/options/options_window.h"
-#include "editors/ui/editor_catalogue.h"
 #include "link/identity.h"
 #include "link/virtual_radio.h"
+#include "radio_editor_host.h"
 #include "radio_fixture.h"
 #include "ui/qt_text.h"
 #include "widget_test.h"

@@ -1,0 +1,304 @@
+#include "editors/kit/floating_grid.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "ui/grid_format.h"
+#include "ui/keys.h"
+#include "ui/qt_text.h"
+
+namespace tarvo::editors {
+
+using ui::qs;
+
+namespace {
+
+// Room around a cell's text: the painter's inset on both sides and the grid line.
+constexpr int kCellPadding = 10;
+
+// Paints a cell's text straight onto the grid. The cells hold short single-line texts, and the
+// standard item painting (a text layout per cell) is most of the cost of showing a grid whose
+// every visible cell changed.
+class PlainCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected) painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(selected ? option.palette.highlightedText().color()
+                                 : option.palette.text().color());
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int flags = alignment.isValid() ? alignment.toInt()
+                                              : static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->drawText(option.rect.adjusted(3, 0, -3, 0), flags,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            painter->setPen(QPen(option.palette.text().color(), 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+}  // namespace
+
+FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& names,
+                           const QString& format, GridHandlers handlers)
+    : QObject(window),
+      window_(window),
+      edit_(edit),
+      handlers_(std::move(handlers)),
+      table_(new QTableWidget(edit.rows(), edit.columns(), window)) {
+    table_->setObjectName(QString::fromLatin1(names.grid));
+    ui::applyGridFormat(table_, format);
+    table_->verticalHeader()->setVisible(false);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setWordWrap(false);
+    table_->setItemDelegate(new PlainCellDelegate(table_));
+    table_->installEventFilter(this);
+    connect(table_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int previousRow, int previousColumn) {
+                if (syncing_) return;
+                if (row >= 0 && column >= 0) edit_.setCurrent(row, column);
+                if (previousRow >= 0 && previousColumn >= 0 && handlers_.leaveCell) {
+                    handle([&] { handlers_.leaveCell(previousRow, previousColumn); });
+                }
+            });
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (handlers_.click) handle([&] { handlers_.click(row, column); });
+    });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (handlers_.doubleClick) handle([&] { handlers_.doubleClick(row, column); });
+    });
+    for (QScrollBar* bar : {table_->verticalScrollBar(), table_->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!syncing_ && handlers_.scroll) handle([&] { handlers_.scroll(); });
+        });
+    }
+
+    if (names.textBox != nullptr) {
+        textBox_ = new QLineEdit(window);
+        textBox_->setObjectName(QString::fromLatin1(names.textBox));
+        textBox_->hide();
+        textBox_->installEventFilter(this);
+        connect(textBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!syncing_ && handlers_.textChange) handlers_.textChange(ui::str(text));
+        });
+    }
+    if (names.list != nullptr) {
+        list_ = new QComboBox(window);
+        list_->setObjectName(QString::fromLatin1(names.list));
+        list_->setMaxVisibleItems(12);
+        list_->hide();
+        list_->installEventFilter(this);
+        connect(list_, &QComboBox::activated, this, [this](int index) {
+            if (!syncing_ && handlers_.listClick) handle([&] { handlers_.listClick(index); });
+        });
+        connect(list_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+            if (!syncing_ && handlers_.listChange) {
+                handle([&] { handlers_.listChange(ui::str(text)); });
+            }
+        });
+    }
+}
+
+// --- following the edit state ---------------------------------------------------------------
+
+QRect FloatingGrid::cellRect(int row, int column) const {
+    const QRect r = table_->visualRect(table_->model()->index(row, column));
+    return {table_->viewport()->mapTo(window_, r.topLeft()), r.size()};
+}
+
+void FloatingGrid::fitColumn(int column, const QString& text) {
+    if (text.isEmpty()) return;
+    auto width = textWidths_.constFind(text);
+    if (width == textWidths_.cend()) {
+        if (textWidths_.size() > 8192) textWidths_.clear();
+        width = textWidths_.insert(text, table_->fontMetrics().horizontalAdvance(text));
+    }
+    const int needed = *width + kCellPadding;
+    if (needed > table_->columnWidth(column)) table_->setColumnWidth(column, needed);
+}
+
+void FloatingGrid::sync() {
+    syncing_ = true;
+    const std::vector<int> rows = edit_.takeChangedRows();
+    for (int r : rows) {
+        for (int c = 0; c < edit_.columns(); ++c) {
+            const QString text = qs(edit_.cell(r, c));
+            ui::setCell(table_, r, c, text);
+            if (fitted_) fitColumn(c, text);
+        }
+    }
+    if (!fitted_ && !rows.empty()) {
+        // The headers and the first texts set the widths; later texts only widen a column.
+        table_->resizeColumnsToContents();
+        fitted_ = true;
+    }
+    if (edit_.takeCursorMove()) {
+        const QSignalBlocker block(table_);
+        table_->setCurrentCell(edit_.currentRow(), edit_.currentColumn());
+        table_->scrollTo(table_->model()->index(edit_.currentRow(), edit_.currentColumn()));
+    }
+    const GridEdit::Focus focus = edit_.takeFocusRequest();
+    syncTextBox(focus == GridEdit::Focus::TextBox);
+    syncList(focus == GridEdit::Focus::List);
+    syncing_ = false;
+    if (synced) synced();
+}
+
+void FloatingGrid::syncTextBox(bool focus) {
+    if (textBox_ == nullptr) return;
+    if (!edit_.textBoxVisible()) {
+        textBox_->hide();
+        return;
+    }
+    const QString text = qs(edit_.text());
+    if (textBox_->text() != text) textBox_->setText(text);
+    textBox_->setGeometry(cellRect(edit_.editRow(), edit_.editColumn()));
+    textBox_->show();
+    textBox_->raise();
+    if (focus) {
+        textBox_->setFocus();
+        textBox_->selectAll();
+    }
+}
+
+void FloatingGrid::syncList(bool focus) {
+    if (list_ == nullptr) return;
+    if (!edit_.listVisible()) {
+        list_->hide();
+        return;
+    }
+    if (listItems_ != &edit_.listItems() || list_->isEditable() != edit_.listTakesTyping()) {
+        listItems_ = &edit_.listItems();
+        list_->clear();
+        list_->setEditable(edit_.listTakesTyping());
+        if (list_->isEditable()) {
+            list_->setInsertPolicy(QComboBox::NoInsert);
+            list_->setCompleter(nullptr);
+        }
+        QStringList items;
+        for (const std::string& item : *listItems_)
+            items << qs(item);
+        list_->addItems(items);
+        // The drop-down is as wide as its longest entry.
+        QAbstractItemView* view = list_->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) +
+                              view->verticalScrollBar()->sizeHint().width() + kCellPadding);
+    }
+    const QString text = qs(edit_.text());
+    if (list_->isEditable()) {
+        if (list_->currentText() != text) list_->setEditText(text);
+    } else {
+        list_->setCurrentIndex(list_->findText(text.trimmed()));
+    }
+    // Over the cell; a column too narrow for the list's texts grows to fit them.
+    const int column = edit_.editColumn();
+    const int missing =
+        list_->minimumSizeHint().width() - cellRect(edit_.editRow(), column).width();
+    if (missing > 0) table_->setColumnWidth(column, table_->columnWidth(column) + missing);
+    const QRect cell = cellRect(edit_.editRow(), column);
+    list_->setGeometry(cell.x(), cell.y(), cell.width(), list_->sizeHint().height());
+    list_->show();
+    list_->raise();
+    if (focus) {
+        list_->setFocus();
+        // As a combo box that takes the focus: the text selected, so typing replaces it.
+        if (list_->isEditable()) list_->lineEdit()->selectAll();
+    }
+}
+
+// --- keys -----------------------------------------------------------------------------------
+
+void FloatingGrid::escape() {
+    edit_.cancel();
+    sync();
+    table_->setFocus();
+}
+
+bool FloatingGrid::gridKey(QKeyEvent* key) {
+    const int row = table_->currentRow();
+    const int column = table_->currentColumn();
+    if (row < 0 || column < 0 || !handlers_.click) return false;
+    if (edit_.textBoxVisible() || edit_.listVisible()) return false;
+    const int ascii = ui::keyAscii(key);
+    if (key->key() == Qt::Key_F2 || ascii == ui::kEnter) {
+        handle([&] { handlers_.click(row, column); });
+        return true;
+    }
+    if (!ui::typesCharacter(key)) return false;
+    handle([&] { handlers_.click(row, column); });
+    // The character starts the editor that opened (its text is selected, so it replaces it).
+    QWidget* target = edit_.textBoxVisible() ? static_cast<QWidget*>(textBox_)
+                      : edit_.listVisible()  ? static_cast<QWidget*>(list_)
+                                             : nullptr;
+    if (target != nullptr) {
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(target, &typed);
+    }
+    return true;
+}
+
+bool FloatingGrid::textBoxKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Escape) {
+        escape();
+        return true;
+    }
+    const int ascii = ui::keyAscii(key);
+    if (ascii == 0) return false;  // arrows and other keys without a character
+    int taken = ascii;
+    if (handlers_.textKeyPress) handle([&] { taken = handlers_.textKeyPress(ascii); });
+    if (ascii == ui::kEnter || taken == 0) return true;
+    if (taken != ascii) {
+        textBox_->insert(QString(QChar(taken)));
+        return true;
+    }
+    return false;
+}
+
+// Keys into the list: the rules decide; a list that takes no typing takes no character.
+bool FloatingGrid::listKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Escape) {
+        escape();
+        return true;
+    }
+    const int ascii = ui::keyAscii(key);
+    if (ascii == 0) return false;  // arrows pick the neighbouring items
+    int taken = ascii;
+    if (handlers_.listKeyPress) handle([&] { taken = handlers_.listKeyPress(ascii); });
+    if (ascii == ui::kEnter || taken == 0 || !list_->isEditable() || !list_->isVisible()) {
+        return true;
+    }
+    if (taken != ascii) {
+        list_->lineEdit()->insert(QString(QChar(taken)));
+        return true;
+    }
+    return false;
+}
+
+bool FloatingGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == table_) return gridKey(key);
+        if (watched == textBox_) return textBoxKey(key);
+        if (watched == list_) return listKey(key);
+    } else if (watched == list_ && event->type() == QEvent::FocusIn) {
+        if (handlers_.listGotFocus) handlers_.listGotFocus();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarvo::editors
