@@ -56,6 +56,9 @@ public:
     Signal<> identityPublished;
     // Raised when an exchange of an editor finally failed, for the status line.
     Signal<> linkFault;
+    // Raised when the image was changed other than through the window that shows it: a file
+    // opened, a read from the radio. Every editor that is shown shows the image again.
+    Signal<> imageChanged;
 
     PromptService& prompt() const { return *prompt_; }
     void show(const BilingualMessage& message) const { prompt_->show(message.in(language)); }

@@ -67,6 +67,8 @@ void Transfer::writeProgress(int c, int frames) {
 }
 
 void Transfer::readCompleted() {
+    // Every window that shows what the read brought shows it before the message.
+    state_.imageChanged.notify();
     const std::string label = texts_.readDone.str(state_.language);
     if (texts_.readFillsBar) {
         show(true, 100, label);

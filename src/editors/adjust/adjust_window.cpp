@@ -81,9 +81,10 @@ AdjustWindow::AdjustWindow(const EditorContext& context)
     addButtons({
         {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
         {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }, editors::WhileBusy::Refused, true,
+         true},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
         {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
     });
     exchange_.loaded = [this] { showPage(); };
@@ -390,11 +391,8 @@ void AdjustWindow::Command_write_Click() {
 }
 
 void AdjustWindow::Command_def_Click() {
-    if (refuseWhileBusy()) return;
-    exchange_.resetView();
     state_.factoryAlignment = factoryAlignmentTable();
     copyFactoryToWorking(state_.factoryAlignment, state_.workingAlignment);
-    showPage();
 }
 
 void AdjustWindow::Command_open_Click() {

@@ -36,10 +36,13 @@ ChannelEditorWindow::ChannelEditorWindow(const EditorContext& context)
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},
-        {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); }},
-        {"Command_def", texts::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
+        {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); },
+         editors::WhileBusy::ClearRefused, true, true},
+        // Default goes into the image even while an exchange runs.
+        {"Command_def", texts::kDefault, [this] { Command_def_Click(); },
+         editors::WhileBusy::Allowed, false, true},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
         {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(channelBlock(0), channelBlock(kRows - 1));
@@ -116,15 +119,11 @@ void ChannelEditorWindow::Command_write_Click() {
 }
 
 void ChannelEditorWindow::Command_Clear_Click() {
-    if (refuseWhileBusy(link::texts::kClearRefused)) return;
-    exchange_.resetView();
     editing_.clearAll();
-    grid_.sync();
 }
 
 void ChannelEditorWindow::Command_def_Click() {
     loadFactoryChannels(state_.image);
-    refreshGrid();
 }
 
 void ChannelEditorWindow::Command_save_Click() {

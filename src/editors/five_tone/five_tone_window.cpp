@@ -71,9 +71,10 @@ FiveToneWindow::FiveToneWindow(const EditorContext& context)
     addButtons({
         {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
         {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }, editors::WhileBusy::Refused, true,
+         true},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
         {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kFiveToneFirstBlock, map::kFiveToneLastBlock);
@@ -396,11 +397,7 @@ void FiveToneWindow::Command_write_Click() {
 }
 
 void FiveToneWindow::Command_def_Click() {
-    if (refuseWhileBusy()) return;
-    exchange_.resetView();
     fiveToneDefaults(state_.image);
-    refresh();
-    noteShown();
 }
 
 void FiveToneWindow::Command_save_Click() {

@@ -33,11 +33,14 @@ FmWindow::FmWindow(const EditorContext& context)
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_Write", texts::kWrite, [this] { Command_Write_Click(); }},
-        {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); }},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }},
+        {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); },
+         editors::WhileBusy::ClearRefused, true, true},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
         {"Command_Close", texts::kClose, [this] { Command_Close_Click(); }},
-        {"Command_Def", texts::kDefault, [this] { Command_Def_Click(); }},
+        // Never refused: the factory presets go into the image even while an exchange runs.
+        {"Command_Def", texts::kDefault, [this] { Command_Def_Click(); },
+         editors::WhileBusy::Allowed, false, true},
     });
     watchBlocks(map::kFmFirstBlock, map::kFmLastBlock);
     grid_.synced = [this] { noteShown(); };
@@ -85,10 +88,7 @@ void FmWindow::Command_Write_Click() {
 }
 
 void FmWindow::Command_Clear_Click() {
-    if (refuseWhileBusy(link::texts::kClearRefused)) return;
-    exchange_.resetView();
     editing_.clear();
-    grid_.sync();
 }
 
 void FmWindow::Command_save_Click() {
@@ -103,10 +103,8 @@ void FmWindow::Command_Close_Click() {
     closeWindow();
 }
 
-// Never refused: the factory presets go into the image even while an exchange runs.
 void FmWindow::Command_Def_Click() {
     editing_.loadDefaults();
-    grid_.sync();
 }
 
 }  // namespace tarvo::fm

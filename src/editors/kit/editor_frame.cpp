@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/ui/file_dialog.h"
+#include "link/link_texts.h"
 #include "ui/qt_text.h"
 #include "ui/transfer_progress.h"
 #include "ui/window_geometry.h"
@@ -26,7 +27,8 @@ EditorFrame::EditorFrame(const EditorContext& context, const FrameSetup& setup,
       fileDialogs_(context.fileDialogs),
       mainWindow_(context.mainWindow),
       setup_(setup),
-      transfer_(std::move(transfer)) {
+      transfer_(std::move(transfer)),
+      controls_(this, context.state.language) {
     setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(ui::qs(setup.caption, state_.language));
     progress_ = new ui::TransferProgress(this, ui::TransferProgress::Arrangement::Beside);
@@ -35,6 +37,16 @@ EditorFrame::EditorFrame(const EditorContext& context, const FrameSetup& setup,
         progress_->render(v.progressVisible, v.percent, v.label);
     };
     transfer_->resetView();
+    // The image changed from elsewhere (a file opened, a read from the radio): a window that is
+    // shown shows it at once, not only at its next activation.
+    // (A refresh that is only due waits for the activation: the window shows on purpose what a
+    // refresh would replace, such as the names of a read as the radio sent them.)
+    imageChanged_ = state_.imageChanged.connect([this] {
+        if (isVisible() && watchedBlocks() != shown_) {
+            refresh();
+            noteShown();
+        }
+    });
 }
 
 EditorFrame::~EditorFrame() {
@@ -53,7 +65,8 @@ void EditorFrame::addButtons(std::initializer_list<FrameButton> buttons) {
         auto* button = new QPushButton(ui::qs(b.caption, state_.language), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [action = b.action] { action(); });
+        controls_.name(button, b.caption);
+        connect(button, &QPushButton::clicked, this, [this, b] { press(b); });
         buttons_.push_back(button);
     }
 }
@@ -67,6 +80,25 @@ QPushButton* EditorFrame::button(const char* name) const {
 
 // --- refusals and buttons -------------------------------------------------------------------
 
+void EditorFrame::press(const FrameButton& button) {
+    switch (button.whileBusy) {
+        case WhileBusy::Allowed:
+            break;
+        case WhileBusy::Refused:
+            if (refuseWhileBusy()) return;
+            break;
+        case WhileBusy::ClearRefused:
+            if (refuseWhileBusy(link::texts::kClearRefused)) return;
+            break;
+    }
+    if (button.resetsView) transfer_->resetView();
+    button.handler();
+    if (button.showsImage) {
+        refresh();
+        noteShown();
+    }
+}
+
 bool EditorFrame::refuseWhileBusy() {
     return transfer_->refuseWhileBusy();
 }
@@ -78,7 +110,6 @@ bool EditorFrame::refuseWhileBusy(const BilingualMessage& message) {
 }
 
 void EditorFrame::showFileDialog(files::FileDialogKind kind, bool fresh) {
-    if (refuseWhileBusy()) return;
     fileDialogs_.show(kind, fresh);
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/app_state.h"
 #include "editors/editor_context.h"
+#include "editors/kit/controls.h"
+#include "editors/kit/editor_buttons.h"
 #include "files/file_name_rules.h"
 #include "link/transfer.h"
 #include "ui/exchanging.h"
@@ -19,13 +21,6 @@ class TransferProgress;
 }
 
 namespace tarvo::editors {
-
-// A button of an editor: its object name, its caption in either language, and what it does.
-struct FrameButton {
-    const char* name;
-    Bilingual caption;
-    std::function<void()> action;
-};
 
 // What an editor's frame is: its object name and caption, its size as a fraction of the main
 // window's (width / widthDivisor, height / heightDivisor, centred in the main window), and the
@@ -42,8 +37,10 @@ struct FrameSetup {
 // The frame every editor window sits on: an MDI child of the main window with its own
 // exchange with the radio (a transfer), a row of buttons from a table, the progress of the
 // exchange (`ProgressBar1`, `Label_tr_count`), the busy and close refusals, the file-dialog
-// buttons, placement against the main window, and a refresh on activation when the image
-// blocks it shows have changed meanwhile (a file load, a whole-radio read, another window).
+// buttons, placement against the main window, the control factory with the window's list
+// policy and field hooks, and one refresh: whenever the image blocks it shows have changed
+// while it is shown (a file opened, a read from the radio, another window), on activation and
+// as soon as the image is changed from elsewhere.
 //
 // An editor derives from it, builds its controls, lays them out in layoutContent() and shows
 // the image in refresh().
@@ -61,15 +58,19 @@ protected:
     EditorFrame(const EditorContext& context, const FrameSetup& setup,
                 std::unique_ptr<link::Transfer> transfer);
 
-    // Makes the buttons, in this order, captioned in the language of the moment.
+    // Makes the buttons, in this order, captioned in the language of the moment. A click runs
+    // the button's handler with the rules of its row.
     void addButtons(std::initializer_list<FrameButton> buttons);
     QPushButton* button(const char* name) const;
+    // The window's controls are made here (object name, caption, accessible name, list policy,
+    // field hooks).
+    Controls& controls() { return controls_; }
 
     // The refusal of a button while the exchange runs: the busy message, or the button's own;
     // true when it refused.
     bool refuseWhileBusy();
     bool refuseWhileBusy(const BilingualMessage& message);
-    // A file-dialog button: refused while busy; `fresh` closes an open dialog first.
+    // A file-dialog button's handler: `fresh` closes an open dialog first.
     void showFileDialog(files::FileDialogKind kind, bool fresh);
     // The Close button: refused while busy (the transfer's text); otherwise the exchange
     // stops, the window closes, and so do its file dialogs.
@@ -99,12 +100,15 @@ protected:
     files::ui::FileDialogs& fileDialogs_;
 
 private:
+    void press(const FrameButton& button);
     void placeWindow();
     std::vector<RadioImage::Block> watchedBlocks() const;
 
     QWidget* mainWindow_;
     FrameSetup setup_;
     std::unique_ptr<link::Transfer> transfer_;
+    Controls controls_;
+    Signal<>::Connection imageChanged_;
     std::vector<QPushButton*> buttons_;
     ui::TransferProgress* progress_ = nullptr;
     std::vector<std::pair<int, int>> watched_;

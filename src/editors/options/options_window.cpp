@@ -103,9 +103,10 @@ OptionsWindow::OptionsWindow(const EditorContext& context)
     addButtons({
         {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
         {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
-        {"Command_Save", editors::buttons::kSave, [this] { Command_Save_Click(); }},
-        {"Command_Open", editors::buttons::kOpen, [this] { Command_Open_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }, editors::WhileBusy::Refused, true,
+         true},
+        {"Command_Save", editors::buttons::kSave, [this] { Command_Save_Click(); }, editors::WhileBusy::Refused},
+        {"Command_Open", editors::buttons::kOpen, [this] { Command_Open_Click(); }, editors::WhileBusy::Refused},
         {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kOptionFirstBlock, map::kVfoLastBlock);
@@ -477,11 +478,7 @@ void OptionsWindow::Command_write_Click() {
 }
 
 void OptionsWindow::Command_def_Click() {
-    if (refuseWhileBusy()) return;
-    exchange_.resetView();
     Opt_Defaults(state_.image, DefaultsMode::Button);
-    refresh();
-    noteShown();
 }
 
 void OptionsWindow::Command_Save_Click() {

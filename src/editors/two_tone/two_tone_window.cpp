@@ -85,9 +85,10 @@ TwoToneWindow::TwoToneWindow(const EditorContext& context)
     addButtons({
         {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
         {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }},
-        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }},
-        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }, editors::WhileBusy::Refused, false,
+         true},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
         {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kTwoToneFirstBlock, map::kTwoToneLastBlock);
@@ -389,9 +390,7 @@ void TwoToneWindow::Command_write_Click() {
 }
 
 void TwoToneWindow::Command_def_Click() {
-    if (refuseWhileBusy()) return;
     twoToneDefaults(state_.image);
-    refresh();
 }
 
 void TwoToneWindow::Command_save_Click() {

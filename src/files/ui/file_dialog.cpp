@@ -247,6 +247,7 @@ bool FileDialog::transferImage(const std::string& path) {
                               error->message(state_.language)});
         return false;
     }
+    if (load) state_.imageChanged.notify();
     state_.show({PromptIcon::Warning, titles::kPromptLower, load ? kImageLoaded : kImageSaved});
     return true;
 }

@@ -28,7 +28,8 @@ public:
               std::make_unique<link::RegionExchange>(context.state, context.link, fm::kPlan)) {
         addButtons({
             {"Command_read", {"读 取", "Read"}, [this] { exchange().read(); }},
-            {"Command_open", {"打 开", "Open"}, [this] { showFileDialog(kOpen, false); }},
+            {"Command_open", {"打 开", "Open"}, [this] { showFileDialog(kOpen, false); },
+             WhileBusy::Refused},
             {"Command_close", {"关 闭", "Close"}, [this] { closeWindow(); }},
         });
         watchBlocks(768, 783);

@@ -1,0 +1,53 @@
+#include "editors/kit/field_hooks.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/keys.h"
+
+namespace tarvo::editors {
+
+FieldHooks::FieldHooks(QObject* parent) : QObject(parent) {}
+
+void FieldHooks::watch(QLineEdit* box, Box hooks) {
+    boxes_[box] = std::move(hooks);
+    box->installEventFilter(this);
+    QObject::connect(box, &QObject::destroyed, this, [this, box] { boxes_.erase(box); });
+}
+
+bool FieldHooks::isLeave(const QLineEdit* box, Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason) return false;
+    // Another window takes the activation: a message box or another dialog over the
+    // application, or another program. (Another editor of the same main window is a leave.)
+    if (QApplication::activeModalWidget() != nullptr) return false;
+    if (reason == Qt::ActiveWindowFocusReason && QApplication::activeWindow() != box->window())
+        return false;
+    // The window is going away.
+    return box->isVisible() && box->window()->isVisible();
+}
+
+bool FieldHooks::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = boxes_.find(watched);
+    if (it == boxes_.end()) return QObject::eventFilter(watched, event);
+    const Box& hooks = it->second;
+    if (event->type() == QEvent::KeyPress && hooks.key) {
+        const int ascii = ui::handledKey(static_cast<QKeyEvent*>(event));
+        if (ascii == 0) return false;
+        const int taken = hooks.key(ascii);
+        if (taken == 0) return true;
+        if (taken != ascii) {
+            static_cast<QLineEdit*>(watched)->insert(QString(QChar(taken)));
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && hooks.leave &&
+        isLeave(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event)->reason())) {
+        act(hooks.leave);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarvo::editors
