@@ -8,12 +8,14 @@
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"
 #include "link/qt_timer.h"
+#include "shell/app_icon.h"
 #include "shell/main_window.h"
 #include "shell/qt_prompt_service.h"
 
 int main(int argc, char** argv) {
     tarvo::link::prepareRuntimeFolder();
     QApplication app(argc, argv);
+    tarvo::shell::setApplicationIdentity();
 
     tarvo::shell::QtPromptService prompt;
     tarvo::AppState state(prompt);

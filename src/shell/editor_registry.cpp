@@ -28,8 +28,8 @@ QWidget* EditorRegistry::current(EditorId id) const {
 
 QWidget* EditorRegistry::open(EditorId id) {
     if (QMdiSubWindow* window = openWindow(id)) {
-        window->showNormal();
         area_.setActiveSubWindow(window);
+        window->showNormal();
         return window->widget();
     }
     if (!has(id)) return nullptr;
@@ -43,6 +43,9 @@ QWidget* EditorRegistry::open(EditorId id) {
     windows_[id] = window;
     window->show();
     area_.setActiveSubWindow(window);
+    // An editor opens with its title bar at its own size, also after another editor was
+    // maximised (the area would otherwise show every window it activates maximised).
+    window->showNormal();
     return editor;
 }
 

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "link/link_texts.h"
 #include "link/ui/comm_dialogs.h"
 #include "shell/form_setup.h"
+#include "shell/menu_keyboard.h"
 #include "shell/shell_texts.h"
 #include "ui/exchanging.h"
 #include "ui/qt_text.h"
@@ -163,6 +165,10 @@ void MainWindow::buildMenus() {
     }
     entry("Language_chn")->setCheckable(true);
     entry("Language_eng")->setCheckable(true);
+    // Common shortcuts, shown beside their entries; the captions stay as they are.
+    entry("File_Open")->setShortcut(QKeySequence::Open);
+    entry("File_saveas")->setShortcut(QKeySequence::SaveAs);
+    new MenuKeyboard(this, menuBar());
 }
 
 void MainWindow::buildToolbar() {

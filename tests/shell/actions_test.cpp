@@ -2,7 +2,10 @@
 // the whole-radio dialogs, the file dialogs, and the end of the application.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenuBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,6 +14,8 @@
 #include <QTest>
 
 #include "files/ui/file_dialog.h"
+#include "shell/app_icon.h"
+#include "widget_test.h"
 #include "shell_fixture.h"
 
 namespace tarvo::shell::test {
@@ -229,6 +234,66 @@ TEST_F(ActionsTest, ClosingTheMainWindowWhileAChildExchangesClosesNothing) {
     EXPECT_EQ(openEditors(), QStringList{"frm_chann"});
     EXPECT_EQ(showing("Form_open_chann").size(), 1);
     EXPECT_EQ(showing("Form_Comm_Read"), QList<QDialog*>({reading}));
+}
+
+TEST_F(ActionsTest, TheMenusAndTheFileEntriesAreReachedFromTheKeyboard) {
+    load();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    auto* bar = window->menuBar();
+    // F10, and Alt pressed and released alone, open the first menu.
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->objectName(), "File");
+    bar->setActiveAction(nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ASSERT_EQ(bar->activeAction(), nullptr);
+    QTest::keyPress(window.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window.get(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_NE(bar->activeAction(), nullptr);
+    bar->setActiveAction(nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // Alt as part of a chord (Alt+Down in a list) opens nothing.
+    QTest::keyPress(window.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(window.get(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(window.get(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+
+    // Open and save-as have their common shortcuts; their captions are as described.
+    EXPECT_EQ(action("File_Open")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(action("File_saveas")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    EXPECT_EQ(action("File_Open")->text(), "打开");
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(showing("Form_open_chann").size(), 1);
+}
+
+TEST_F(ActionsTest, AnEditorOpensAtItsOwnSizeAfterAnotherWasMaximised) {
+    registerFake(EditorId::Channels, "frm_chann");
+    registerFake(EditorId::Options, "frm_option");
+    load();
+    window->show();
+    auto* area = window->findChild<QMdiArea*>();
+    // Maximised, then closed with its own button (the editor closes itself).
+    trigger("chann_edit");
+    area->activeSubWindow()->showMaximized();
+    window->editor(EditorId::Channels)->close();
+    tarvo::test::flushDeletes();
+    trigger("sys_edit");
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_FALSE(area->activeSubWindow()->isMaximized());
+    // Another editor maximised while this one is open: this one, opened again, is not.
+    trigger("chann_edit");
+    area->activeSubWindow()->showMaximized();
+    trigger("sys_edit");
+    EXPECT_FALSE(area->activeSubWindow()->isMaximized());
+}
+
+TEST(ApplicationIcon, TheRadioIconInTheSizesADesktopAsksFor) {
+    const QIcon icon = applicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
 }
 
 }  // namespace
