@@ -31,7 +31,9 @@ struct Form {
     std::vector<int> keys;
     int leaves = 0;
     // The key rule: takes digits and Backspace and Enter, discards everything else.
-    std::function<int(int)> rule = [](int k) { return (k >= '0' && k <= '9') || k == 8 || k == 13 ? k : 0; };
+    std::function<int(int)> rule = [](int k) {
+        return (k >= '0' && k <= '9') || k == 8 || k == 13 ? k : 0;
+    };
 
     Form() {
         auto* layout = new QVBoxLayout(&window);

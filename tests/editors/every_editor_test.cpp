@@ -1,0 +1,197 @@
+// What every editor does the same way, as one table over the catalogue: each editor is there
+// under its own name and caption, shows again whatever a file or a read changed while it is
+// shown, and leaves the image as it was when there is no port or no radio.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/address_map.h"
+#include "editors/editor_catalogue.h"
+#include "editors/factory_image.h"
+#include "files/ui/file_dialog.h"
+#include "link/virtual_radio.h"
+#include "virtual_link.h"
+#include "widget_test.h"
+
+namespace tarvo::editors {
+namespace {
+
+struct Row {
+    EditorId id;
+    const char* name;
+    Bilingual caption;
+    const char* read;  // its Read button
+    bool showsImage;   // it shows image blocks (the adjustment editor shows its own table)
+};
+
+const Row kRows[] = {
+    {EditorId::Channels,
+     "frm_chann",
+     {"信道参数编辑", "Channel Information"},
+     "Command_read",
+     true},
+    {EditorId::Options, "frm_option", {"可选参数编辑", "Optional Features"}, "Command_read", true},
+    {EditorId::Fm, "frm_FM", {"FM 收音机频道编辑", "FM Radio Information"}, "Command_read", true},
+    {EditorId::Dtmf,
+     "frm_dtmf",
+     {"DTMF 编解码参数编辑", "DTMF Encode/Decode "},
+     "Command_read",
+     true},
+    {EditorId::TwoTone, "frm_2tone", {"2 TONE 编解码参数编辑", "2 TONE"}, "Command_read", true},
+    {EditorId::FiveTone,
+     "frm_5tone",
+     {"5音信令编解码参数编辑", "5 Tone Encode/Decode "},
+     "Command_read",
+     true},
+    {EditorId::Adjust, "frm_Adj_Txp", {"其他", "Other "}, "Command_read", false},
+};
+
+// An editor from the catalogue, in the MDI area of a main window, on a virtual line.
+struct Editor : tarvo::test::VirtualLink {
+    QMainWindow main;
+    files::ui::FileDialogs dialogs{state, &main};
+    QMdiArea* area = new QMdiArea;
+    QWidget* window = nullptr;
+    link::VirtualRadio radio;
+
+    Editor(EditorId id, const RadioImage& image, Language language = Language::Chinese,
+           link::RadioFaults faults = {})
+        : radio({}, faults) {
+        state.language = language;
+        state.image = image;
+        state.portNumber = 1;
+        link::connectToLine(radio, line, 1);
+        main.resize(1280, 1024);
+        main.setCentralWidget(area);
+        for (const CatalogueEntry& e : editorCatalogue()) {
+            if (e.id == id) window = e.make(EditorContext{state, services, dialogs, &main});
+        }
+        area->addSubWindow(window)->show();
+        main.show();
+    }
+};
+
+// Every value the window shows, by control: texts, chosen entries, checks, grid cells.
+std::map<std::string, std::string> shown(const QWidget* window) {
+    std::map<std::string, std::string> values;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const std::string name = w->objectName().toStdString();
+        if (name.empty() || name == "Label_tr_count") continue;
+        if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
+            values[name] = box->text().toStdString();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            values[name] =
+                std::to_string(list->currentIndex()) + " " + list->currentText().toStdString();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (button->isCheckable()) values[name] = button->isChecked() ? "on" : "off";
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            values[name] = label->text().toStdString();
+        } else if (const auto* grid = qobject_cast<const QTableWidget*>(w)) {
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                for (int c = 0; c < grid->columnCount(); ++c) {
+                    const QTableWidgetItem* item = grid->item(r, c);
+                    values[name + "[" + std::to_string(r) + "," + std::to_string(c) + "]"] =
+                        item != nullptr ? item->text().toStdString() : "";
+                }
+            }
+        }
+    }
+    return values;
+}
+
+// An image unlike the factory image in every region: a value at every address. (The band
+// A/B frequency-mode blocks stay the factory's: a window that opens on a frequency outside its
+// band puts the band's first frequency in its place, which a window already showing that band
+// does not, by design.)
+RadioImage patterned() {
+    const RadioImage factory = factoryImage();
+    RadioImage image;
+    for (int b = 0; b < RadioImage::kBlocks; ++b) {
+        for (int j = 0; j < RadioImage::kBlockSize; ++j) {
+            const int a = b * RadioImage::kBlockSize + j;
+            image.set(b, j, static_cast<std::uint8_t>((a * 7 + a / 256) & 0x3F));
+        }
+    }
+    for (int b = map::kVfoFirstBlock; b <= map::kVfoLastBlock; ++b)
+        image.setBlock(b, factory.block(b));
+    return image;
+}
+
+TEST(EveryEditor, TheCatalogueHasEachUnderItsNameAndCaption) {
+    std::set<EditorId> seen;
+    for (const CatalogueEntry& e : editorCatalogue())
+        EXPECT_TRUE(seen.insert(e.id).second) << "twice: " << static_cast<int>(e.id);
+    EXPECT_EQ(seen.size(), std::size(kRows));
+    for (const Row& row : kRows) {
+        for (const Language language : {Language::Chinese, Language::English}) {
+            SCOPED_TRACE(row.name);
+            Editor e(row.id, factoryImage(), language);
+            ASSERT_NE(e.window, nullptr);
+            EXPECT_EQ(e.window->objectName(), row.name);
+            EXPECT_EQ(e.window->windowTitle().toStdString(), row.caption.str(language));
+        }
+    }
+}
+
+TEST(EveryEditor, AnEditorThatIsShownShowsWhatAFileOrAReadChangedAtOnce) {
+    for (const Row& row : kRows) {
+        if (!row.showsImage) continue;
+        SCOPED_TRACE(row.name);
+        Editor before(row.id, factoryImage());
+        const auto factory = shown(before.window);
+        // A file opened from the main window, while this editor is shown and active.
+        before.state.image = patterned();
+        before.state.imageChanged.notify();
+        Editor fresh(row.id, patterned());
+        const auto now = shown(before.window);
+        EXPECT_NE(now, factory);
+        const auto expected = shown(fresh.window);
+        for (const auto& [name, value] : expected) {
+            const auto it = now.find(name);
+            EXPECT_TRUE(it != now.end() && it->second == value)
+                << name << ": shows " << (it == now.end() ? "nothing" : it->second)
+                << ", a window opened on the image shows " << value;
+        }
+    }
+}
+
+TEST(EveryEditor, NoPortAndASilentRadioLeaveTheImageAsItWas) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        {
+            Editor portless(row.id, factoryImage());
+            portless.state.portNumber = 9;
+            const RadioImage image = portless.state.image;
+            const AlignmentTable table = portless.state.workingAlignment;
+            tarvo::test::child<QPushButton>(portless.window, row.read)->click();
+            ASSERT_EQ(portless.prompt.messages.size(), 1u);
+            EXPECT_EQ(portless.prompt.messages[0].text, "通讯端口打开错误，请正确设置通讯端口 ！");
+            EXPECT_EQ(portless.state.image, image);
+            EXPECT_EQ(portless.state.workingAlignment, table);
+        }
+        {
+            Editor silent(row.id, factoryImage(), Language::Chinese, {.silent = true});
+            const RadioImage image = silent.state.image;
+            const AlignmentTable table = silent.state.workingAlignment;
+            tarvo::test::child<QPushButton>(silent.window, row.read)->click();
+            silent.clock.advanceMs(120'000);  // past the last retry of every editor
+            EXPECT_EQ(silent.state.image, image);
+            EXPECT_EQ(silent.state.workingAlignment, table);
+            EXPECT_GE(silent.radio.log().size(), 2u);  // it tried, and tried again
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::editors
