@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli_diff.h"
+#include "editors/compare/differences.h"
 #include "core/app_state.h"
 #include "core/freq_codec.h"
 #include "core/prompt.h"
@@ -29,20 +30,28 @@
 namespace tarvo::cli {
 namespace {
 
+// The differences as the command prints them, a line each.
+std::string imageLines(const RadioImage& a, const RadioImage& b) {
+    return compare::linesOf(compare::imageDifferences(a, b));
+}
+std::string alignmentLines(const AlignmentTable& a, const AlignmentTable& b) {
+    return compare::linesOf(compare::alignmentDifferences(a, b));
+}
+
 TEST(CliDiff, DifferencesAreNamedNotGivenByByte) {
     const RadioImage factory = factoryImage();
-    EXPECT_EQ(imageDifferences(factory, factory), "");
+    EXPECT_EQ(imageLines(factory, factory), "");
 
     RadioImage changed = factory;
     Freq_Encode(changed, "146.5", 3, 0);  // channel 3's receive frequency
     changed.fillBlock(150, 0xFF);         // channel 150 stays empty: no line
     Freq_Encode(changed, "440", 20, 0);   // channel 20 becomes programmed
     changed.set(660, 2, static_cast<std::uint8_t>(changed.get(660, 2) ^ 0x01));  // DTMF
-    EXPECT_EQ(imageDifferences(factory, changed),
+    EXPECT_EQ(imageLines(factory, changed),
               "Channel 3 RX Frequency: 400.02500 -> 146.50000\n"
               "Channel 20: empty -> programmed\n"
               "DTMF settings block 660 byte 2: 0xFF -> 0xFE\n");
-    EXPECT_EQ(imageDifferences(changed, factory).substr(0, 48),
+    EXPECT_EQ(imageLines(changed, factory).substr(0, 48),
               "Channel 3 RX Frequency: 146.50000 -> 400.02500\nC");
 }
 
@@ -115,7 +124,7 @@ TEST(CliDiff, EveryByteNoLineShowsIsListed) {
         c.first(a);
         c.first(b);
         c.second(b);
-        EXPECT_EQ(imageDifferences(a, b), c.expected) << c.what;
+        EXPECT_EQ(imageLines(a, b), c.expected) << c.what;
     }
 }
 
@@ -233,7 +242,7 @@ TEST(CliDiff, SettingsAreNamedAsTheirEditorShowsThem) {
         AppState state{prompt};
         state.image = factory;
         c.change(state);
-        EXPECT_EQ(imageDifferences(factory, state.image), c.expected) << c.what;
+        EXPECT_EQ(imageLines(factory, state.image), c.expected) << c.what;
     }
 }
 
@@ -279,18 +288,18 @@ TEST(CliDiff, AdjustmentValuesAreNamedByPageAndLabel) {
          },
          "Other cells row 12 columns 0-1: 0 0 -> 1 2\nOther cells row 15 column 15: 0 -> 2\n"},
     };
-    EXPECT_EQ(alignmentDifferences(factory, factory), "");
+    EXPECT_EQ(alignmentLines(factory, factory), "");
     for (const Case& c : cases) {
         AlignmentTable changed = factory;
         c.change(changed);
-        EXPECT_EQ(alignmentDifferences(factory, changed), c.expected) << c.what;
+        EXPECT_EQ(alignmentLines(factory, changed), c.expected) << c.what;
     }
     // A list cell past its last entry shows the last entry either way.
     AlignmentTable a = factory;
     AlignmentTable b = factory;
     a[8][3] = 20;
     b[8][3] = 30;
-    EXPECT_EQ(alignmentDifferences(a, b), "Other cells row 8 column 3: 20 -> 30\n");
+    EXPECT_EQ(alignmentLines(a, b), "Other cells row 8 column 3: 20 -> 30\n");
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/radio_image.h"
+#include "editors/editor_id.h"
 
 // The settings the options, 5-tone, DTMF and 2-tone editors show, one named field per control
-// (or grid cell), as the command line's diff names them.
-namespace tarvo::cli {
+// (or grid cell), named as the differences between two images name them.
+namespace tarvo::compare {
 
 // Bits `mask` of bytes first .. first + count - 1 of a block: the bytes a field shows.
 struct FieldBytes {
@@ -23,6 +24,7 @@ struct FieldBytes {
 // bytes it shows, and the text its control shows for an image, decoded by the editor's own
 // rules (nothing is written).
 struct NamedField {
+    EditorId editor;
     std::string name;
     std::vector<FieldBytes> bytes;
     std::function<std::string(const RadioImage&)> shown;
@@ -32,4 +34,4 @@ struct NamedField {
 // order the window shows them.
 std::vector<NamedField> settingFields();
 
-}  // namespace tarvo::cli
+}  // namespace tarvo::compare

@@ -1,4 +1,4 @@
-#include "cli/cli_diff_fields.h"
+#include "editors/compare/setting_fields.h"
 
 #include <cctype>
 #include <string_view>
@@ -23,7 +23,7 @@
 #include "editors/two_tone/two_tone_region.h"
 #include "editors/two_tone/two_tone_texts.h"
 
-namespace tarvo::cli {
+namespace tarvo::compare {
 
 namespace {
 
@@ -65,14 +65,17 @@ std::string number(int n) {
     return std::to_string(n);
 }
 
+// The fields of the editor being added.
 class Fields {
 public:
+    void editor(EditorId id) { editor_ = id; }
     void add(std::string name, std::vector<FieldBytes> bytes, Shown shown) {
-        fields_.push_back({std::move(name), std::move(bytes), std::move(shown)});
+        fields_.push_back({editor_, std::move(name), std::move(bytes), std::move(shown)});
     }
     std::vector<NamedField> take() { return std::move(fields_); }
 
 private:
+    EditorId editor_ = EditorId::Options;
     std::vector<NamedField> fields_;
 };
 
@@ -322,11 +325,15 @@ void addTwoTone(Fields& fields) {
 
 std::vector<NamedField> settingFields() {
     Fields fields;
+    fields.editor(EditorId::Options);
     addOptions(fields);
+    fields.editor(EditorId::FiveTone);
     addFiveTone(fields);
+    fields.editor(EditorId::Dtmf);
     addDtmf(fields);
+    fields.editor(EditorId::TwoTone);
     addTwoTone(fields);
     return fields.take();
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo::compare
