@@ -7,6 +7,7 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -23,14 +24,23 @@ namespace {
 constexpr editors::FrameSetup kFrame{"frm_option", texts::kCaption, 1.48, 1.16};
 
 // The 27 lists by their position in the setting table, in three columns of nine, read (and
-// tabbed through) column by column: keys, sounds and the PTT-ID; squelch, timers, scan and
-// alarm; backlight, display and relay.
+// tabbed through) column by column: dual watch, busy lock, sounds, key lock, PTT-ID and ANI
+// length; squelch, timers, scan and alarm; backlight, display and relay. (The widest list and
+// the widest captions stand in different columns, so that all fit side by side in English.)
 constexpr int kSettingRows = 9;
 constexpr std::array<int, kListSettings> kSettingPlaces = {
     0, 7,  5,  6,  16, 19, 12, 13, 24,  //
     1, 2,  3,  8,  11, 9,  10, 14, 15,  //
     4, 21, 22, 23, 20, 17, 18, 25, 26,
 };
+static_assert(
+    [] {
+        std::array<bool, kListSettings> placed{};
+        for (const int k : kSettingPlaces)
+            placed[static_cast<std::size_t>(k)] = true;
+        return std::find(placed.begin(), placed.end(), false) == placed.end();
+    }(),
+    "every list has one place");
 
 constexpr const char* kLineNames[2] = {"Text_PON_MSG_U", "Text_PON_MSG_D"};
 constexpr const char* kCodeNames[3] = {"Text_ANI", "Text_PttId_Begin", "Text_PttId_End"};
