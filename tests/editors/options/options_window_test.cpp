@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -32,14 +33,14 @@ using files::FileDialogKind;
 using Kind = link::VirtualRadio::Event::Kind;
 
 // The options editor over `image` (the factory image unless given), with the start-up limits,
-// in a main window of 1480 x 1160, with a virtual radio on COM1.
+// in a main window of 1480 x 1160 unless given, with a virtual radio on COM1.
 struct OptionsEditor : tarvo::test::RadioEditorHost<OptionsWindow> {
     explicit OptionsEditor(Language language = Language::Chinese, link::RadioFaults faults = {},
-                           const RadioImage& image = factoryImage())
+                           const RadioImage& image = factoryImage(), QSize size = {1480, 1160})
         : RadioEditorHost(faults) {
         state.language = language;
         applyStartupState(state);
-        open(image, {1480, 1160});
+        open(image, size);
         recordLabels();
     }
 
@@ -151,25 +152,112 @@ TEST(OptionsWindow, EveryControlAndLabelHasItsName) {
         EXPECT_NE(w.window->findChild<QLabel*>(ui::qs(s.label)), nullptr) << s.label;
     }
     for (const char* name :
-         {"Combo_Band_A", "Combo_Offset_A", "Combo_r_ctdcs_a", "Combo_t_ctdcs_a", "Combo_S_info_a",
-          "Combo_Spmute_a", "Combo_Optsig_a", "Combo_Scr_a", "Combo_wn_a", "Combo_txp_a",
-          "Combo_sft_d_a", "Combo_step_a", "Combo_Band_B", "Combo_offset_b", "Combo_r_ctdcs_b",
-          "Combo_t_ctdcs_b", "Combo_S_info_b", "Combo_Spmute_b", "Combo_OptSig_b", "Combo_Scr_b",
-          "Combo_wn_b", "Combo_txp_b", "Combo_sft_d_b", "Combo_step_b"})
+         {"Combo_Band_A",   "Combo_Offset_A", "Combo_r_ctdcs_a", "Combo_t_ctdcs_a",
+          "Combo_S_info_a", "Combo_Spmute_a", "Combo_Optsig_a",  "Combo_Scr_a",
+          "Combo_wn_a",     "Combo_txp_a",    "Combo_sft_d_a",   "Combo_step_a",
+          "Combo_Band_B",   "Combo_offset_b", "Combo_r_ctdcs_b", "Combo_t_ctdcs_b",
+          "Combo_S_info_b", "Combo_Spmute_b", "Combo_OptSig_b",  "Combo_Scr_b",
+          "Combo_wn_b",     "Combo_txp_b",    "Combo_sft_d_b",   "Combo_step_b"})
         EXPECT_NE(w.window->findChild<QComboBox*>(name), nullptr) << name;
     for (const char* name :
-         {"Label_Freq_a", "Label_Band_A", "Label_Range_A", "Label_Offset_A", "Label_r_ctdcs_a",
-          "Label_t_ctdcs_a", "Label_S_info_a", "Label_Spmute_a", "Label_Optsig_a", "Label_scr_a",
-          "Label_wn_a", "Label_Txp_a", "Label_sft_d_a", "Label_step_a", "Label_Freq_b",
-          "Label_Band_B", "Label_Range_B", "Label_Offset_B", "Label_r_ctdcs_b", "Label_t_ctdcs_b",
-          "Label_S_info_b", "Label_Spmute_b", "Label_OptSig_b", "Label_Scr_b", "Label_wn_b",
-          "Label_txp_b", "Label_sft_d_b", "Label_step_b", "Label_Ponmsg_Txt", "Label_ANI",
-          "Label_Send_Begin", "Label_Send_End"})
+         {"Label_Freq_a",     "Label_Band_A",    "Label_Range_A",    "Label_Offset_A",
+          "Label_r_ctdcs_a",  "Label_t_ctdcs_a", "Label_S_info_a",   "Label_Spmute_a",
+          "Label_Optsig_a",   "Label_scr_a",     "Label_wn_a",       "Label_Txp_a",
+          "Label_sft_d_a",    "Label_step_a",    "Label_Freq_b",     "Label_Band_B",
+          "Label_Range_B",    "Label_Offset_B",  "Label_r_ctdcs_b",  "Label_t_ctdcs_b",
+          "Label_S_info_b",   "Label_Spmute_b",  "Label_OptSig_b",   "Label_Scr_b",
+          "Label_wn_b",       "Label_txp_b",     "Label_sft_d_b",    "Label_step_b",
+          "Label_Ponmsg_Txt", "Label_ANI",       "Label_Send_Begin", "Label_Send_End"})
         EXPECT_NE(w.window->findChild<QLabel*>(name), nullptr) << name;
-    for (const char* name : {"Text_Freq_a", "Text_Range_A", "Text_Freq_b", "Text_Range_B",
-                             "Text_PON_MSG_U", "Text_PON_MSG_D", "Text_ANI", "Text_PttId_Begin",
-                             "Text_PttId_End"})
+    for (const char* name :
+         {"Text_Freq_a", "Text_Range_A", "Text_Freq_b", "Text_Range_B", "Text_PON_MSG_U",
+          "Text_PON_MSG_D", "Text_ANI", "Text_PttId_Begin", "Text_PttId_End"})
         EXPECT_NE(w.window->findChild<QLineEdit*>(name), nullptr) << name;
+    // A screen reader names every list and text box by the caption beside it.
+    for (const QWidget* control : w.window->findChildren<QWidget*>()) {
+        if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QLineEdit*>(control)) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(w.list("Combo_Emc_Ch")->accessibleName(), "报警信道");
+    EXPECT_EQ(w.text("Text_PttId_End")->accessibleName(), "松开发码");
+}
+
+// On a 1280 x 1024 screen, in both languages: every caption and the longest entry of every
+// list have room, and no control covers another, the buttons or the window's edge.
+TEST(OptionsWindow, EveryTextHasRoomAtTheDescribedSize) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        SCOPED_TRACE(language == Language::Chinese ? "Chinese" : "English");
+        OptionsEditor w(language, {}, factoryImage(), {1280, 1000});
+        std::vector<const QWidget*> controls;
+        for (const QWidget* c : w.window->findChildren<QWidget*>()) {
+            if (!c->isVisible()) continue;
+            if (qobject_cast<const QLabel*>(c) || qobject_cast<const QComboBox*>(c) ||
+                qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPushButton*>(c))
+                controls.push_back(c);
+        }
+        ASSERT_GT(controls.size(), 100u);
+        const auto place = [&](const QWidget* c) {
+            return QRect(c->mapTo(w.window, QPoint(0, 0)), c->size());
+        };
+        for (const QWidget* c : controls) {
+            const QString name = c->objectName();
+            if (const auto* box = qobject_cast<const QLineEdit*>(c)) {
+                EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 8)
+                    << name.toStdString();
+            } else {
+                // A list's size hint is its longest entry (the factory sizes lists to them).
+                EXPECT_GE(c->width(), c->sizeHint().width()) << name.toStdString();
+            }
+            EXPECT_TRUE(w.window->rect().contains(place(c))) << name.toStdString();
+            for (const QWidget* other : controls) {
+                EXPECT_TRUE(other == c || !place(other).intersects(place(c)))
+                    << name.toStdString() << " covers " << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Tab goes through every control once, in reading order: the lists column by column, band A
+// and band B column by column, the power-on message and the codes, the buttons. Passing over
+// them changes nothing.
+TEST(OptionsWindow, TabReachesEveryControlInReadingOrder) {
+    std::vector<std::string> expected = {
+        "Combo_Tdr",    "Combo_Bcl",    "Combo_Beep",   "Combo_Dtmfst", "Combo_ring",
+        "Combo_Autolk", "Combo_Ptt_id", "Combo_Ptt_lt", "Combo_ANI_L",  "Combo_Sql_le",
+        "Combo_tot",    "Combo_Toa",    "Combo_Sc_Add", "Combo_Sc_rev", "Combo_Pri_Sc",
+        "Combo_Pri_Ch", "Combo_Emc_Tp", "Combo_Emc_Ch", "Combo_Abr",    "Combo_wt_led",
+        "Combo_rx_led", "Combo_tx_led", "Combo_PonMsg", "Combo_MDF_A",  "Combo_MDF_B",
+        "Combo_REP_S",  "Combo_REP_M",
+    };
+    for (const char* name :
+         {"Text_Freq_a",     "Combo_Band_A",    "Text_Range_A",    "Combo_Offset_A",
+          "Combo_sft_d_a",   "Combo_r_ctdcs_a", "Combo_t_ctdcs_a", "Combo_Optsig_a",
+          "Combo_S_info_a",  "Combo_Spmute_a",  "Combo_Scr_a",     "Combo_wn_a",
+          "Combo_txp_a",     "Combo_step_a",    "Text_Freq_b",     "Combo_Band_B",
+          "Text_Range_B",    "Combo_offset_b",  "Combo_sft_d_b",   "Combo_r_ctdcs_b",
+          "Combo_t_ctdcs_b", "Combo_OptSig_b",  "Combo_S_info_b",  "Combo_Spmute_b",
+          "Combo_Scr_b",     "Combo_wn_b",      "Combo_txp_b",     "Combo_step_b"})
+        expected.emplace_back(name);
+    for (const char* name : {"Text_PON_MSG_U", "Text_PON_MSG_D", "Text_PttId_Begin",
+                             "Text_PttId_End", "Text_ANI", "Command_read", "Command_write",
+                             "Command_def", "Command_Save", "Command_Open", "Command_close"})
+        expected.emplace_back(name);
+
+    OptionsEditor w(Language::English);
+    QApplication::setActiveWindow(&w.main);
+    w.list("Combo_Tdr")->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        order.push_back(focus->objectName().toStdString());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(w.state.image, factoryImage());
+    EXPECT_TRUE(w.prompt.messages.empty());
 }
 
 TEST(OptionsWindow, ListsTakeNoKeysAndShowingStoresNothing) {
@@ -247,6 +335,38 @@ TEST(OptionsWindow, FrequencyFieldTyping) {
     EXPECT_EQ(w.messages(), std::vector<std::string>{"操作提示|频率超出范围 ！"});
 }
 
+// Both groups are the same panel: each stores into its own two blocks.
+TEST(OptionsWindow, EachGroupKeepsToItsOwnBlocks) {
+    const struct {
+        const char* frequency;
+        const char* band;
+        const char* range;
+        const char* shift;
+        const char* step;
+        int block;
+    } groups[] = {
+        {"Text_Freq_a", "Combo_Band_A", "Text_Range_A", "Combo_sft_d_a", "Combo_step_a", 240},
+        {"Text_Freq_b", "Combo_Band_B", "Text_Range_B", "Combo_sft_d_b", "Combo_step_b", 242},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.frequency);
+        OptionsEditor w;
+        w.choose(g.band, 0);
+        EXPECT_EQ(w.text(g.range)->text(), "130 - 179.9950");
+        w.retype(g.frequency, "145.5");
+        EXPECT_EQ(w.text(g.frequency)->text(), "145.50000");
+        w.choose(g.shift, 2);
+        w.choose(g.step, 4);
+        RadioImage expected = factoryImage();
+        for (int b = 0; b < 8; ++b)
+            expected.set(g.block, b, std::array<std::uint8_t, 8>{1, 4, 5, 5, 0, 0, 0, 0}[b]);
+        expected.set(g.block + 1, 10, 2);
+        expected.set(g.block + 1, 11, 4);
+        EXPECT_EQ(w.state.image, expected);
+        EXPECT_TRUE(w.prompt.messages.empty());
+    }
+}
+
 // A leave check's message gives the activation back to the window while the check runs; the
 // window neither checks again nor shows the image over the typed text.
 TEST(OptionsWindow, ALeaveCheckWhoseMessageReactivatesTheWindowRunsOnce) {
@@ -270,8 +390,8 @@ TEST(OptionsWindow, ALeaveCheckWhoseMessageReactivatesTheWindowRunsOnce) {
 
 TEST(OptionsWindow, MessageLinesAndCodes) {
     RadioImage image = factoryImage();
-    image.setBlock(236, {'H', 'I', ' ', 'Y', 'O', 'U', ' ', ' ', 'A', 'B', ' ', ' ', 0xFF, 0xFF,
-                         0xFF, 0xFF});
+    image.setBlock(
+        236, {'H', 'I', ' ', 'Y', 'O', 'U', ' ', ' ', 'A', 'B', ' ', ' ', 0xFF, 0xFF, 0xFF, 0xFF});
     OptionsEditor w(Language::English, {}, image);
     EXPECT_EQ(w.text("Text_PON_MSG_U")->text(), "HI YOU");
     EXPECT_EQ(w.state.image, image);
@@ -294,8 +414,9 @@ TEST(OptionsWindow, MessageLinesAndCodes) {
     w.text("Text_PttId_End")->clear();
     w.type("Text_PttId_End", "12345678901234567");
     EXPECT_EQ(w.text("Text_PttId_End")->text(), "1234567890123456");
-    EXPECT_EQ(w.messages(), (std::vector<std::string>{
-                                "Operate Prompt| Available ANI ID code from 00000 to 99999. "}));
+    EXPECT_EQ(
+        w.messages(),
+        (std::vector<std::string>{"Operate Prompt| Available ANI ID code from 00000 to 99999. "}));
 }
 
 TEST(OptionsWindow, ActivationShowsTheImageOnlyWhenItsBlocksChanged) {
@@ -338,10 +459,10 @@ RadioImage radioOptions() {
     image.set(225, 2, 42);
     image.setBlock(240, {1, 4, 5, 5, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0});
     image.setBlock(241, {0x9E, 0x02, 0x01, 0x00, 3, 1, 2, 1, 1, 1, 2, 4, 0, 0, 0, 0});
-    image.setBlock(236, {' ', 'H', 'A', 'M', ' ', ' ', 'K', 'R', '4', '4', '7', '0', 0xFF, 0xFF,
+    image.setBlock(
+        236, {' ', 'H', 'A', 'M', ' ', ' ', 'K', 'R', '4', '4', '7', '0', 0xFF, 0xFF, 0xFF, 0xFF});
+    image.setBlock(237, {1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                          0xFF, 0xFF});
-    image.setBlock(237, {1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                         0xFF, 0xFF, 0xFF});
     for (int b = 244; b <= 255; ++b)
         image.fillBlock(b, static_cast<std::uint8_t>(b));
     return image;
@@ -434,17 +555,15 @@ TEST(OptionsWindow, ButtonsAreRefusedWhileTheEditorExchanges) {
     ASSERT_TRUE(w.window->exchange().busy());
     w.state.image.set(224, 2, 0);
     const RadioImage before = w.state.image;
-    for (const char* b :
-         {"Command_read", "Command_write", "Command_def", "Command_Open", "Command_Save",
-          "Command_close"}) {
+    for (const char* b : {"Command_read", "Command_write", "Command_def", "Command_Open",
+                          "Command_Save", "Command_close"}) {
         w.press(b);
     }
     w.frame->close();
     EXPECT_TRUE(w.frame->isVisible());
     const std::string busy = "操作提示|正在与对讲机进行读写操作 ！";
     const std::string close = "操作提示|正在进行读写操作,请勿关窗口 ！,";
-    EXPECT_EQ(w.messages(),
-              (std::vector<std::string>{busy, busy, busy, busy, busy, close, close}));
+    EXPECT_EQ(w.messages(), (std::vector<std::string>{busy, busy, busy, busy, busy, close, close}));
     EXPECT_EQ(w.state.image, before);
     EXPECT_EQ(w.dialogs.current(FileDialogKind::OpenImage), nullptr);
     EXPECT_EQ(w.dialogs.current(FileDialogKind::SaveImage), nullptr);
@@ -456,9 +575,9 @@ TEST(OptionsWindow, ButtonsAreRefusedWhileTheEditorExchanges) {
 
 TEST(OptionsWindow, DefaultOpenSaveAndClose) {
     OptionsEditor w;
-    w.state.image.set(224, 2, 7);   // squelch
-    w.state.image.set(225, 2, 7);   // priority channel: no default
-    w.state.image.set(226, 9, 2);   // ANI length: no default
+    w.state.image.set(224, 2, 7);  // squelch
+    w.state.image.set(225, 2, 7);  // priority channel: no default
+    w.state.image.set(226, 9, 2);  // ANI length: no default
     w.state.image.fillBlock(240, 0xFF);
     w.press("Command_def");
     EXPECT_EQ(w.shown("Combo_Sql_le"), "5");
