@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "core/prompt.h"
 #include "core/radio_image.h"
+#include "core/settings.h"
 #include "core/signal.h"
 
 namespace tarvo {
@@ -50,6 +51,10 @@ public:
     // Row 9 columns 12..15 as the radio last sent them in this run; a write of the limits
     // sends these, and is refused before any read.
     std::optional<CarriedCells> radioCarriedCells;
+
+    // What the application remembers between runs; loaded at start and saved when changed by
+    // the windows that change it (the tests start from the defaults).
+    Settings settings;
 
     RadioStatus status;
     // Raised after an accepted identity answer was published (status, band and VFO limits).
