@@ -155,13 +155,11 @@ void ChannelEditing::openEditor(int r, int c) {
     grid_.cancel();
     const bool channel = !cell(r, kColBand).empty();
     if (c == kColBand) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), false, /*focus=*/false);
     } else if (isFrequencyColumn(c) || c == kColName) {
         grid_.openTextBox(r, c);
     } else if (channel && c >= kColRxTone && c <= kColScrambler &&
                (c != kColTxTone || !cell(r, kColRxFreq).empty())) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), isToneColumn(c), /*focus=*/true);
     }
 }
