@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/freq_codec.h"
+#include "core/key_codes.h"
 #include "core/text_number.h"
 #include "core/tone.h"
 #include "editors/channels/channel_texts.h"
@@ -12,8 +13,6 @@
 namespace tarvo::channels {
 
 namespace {
-
-constexpr int kEnter = 13;
 
 // The grid cells 4..15 of a new channel, as its default record decodes.
 constexpr std::string_view kNewChannelCells[] = {"OFF", "OFF", "HIGH", "W",  "OFF", "OFF",
