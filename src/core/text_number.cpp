@@ -16,9 +16,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 double leadingNumber(std::string_view text) {
+    text = trimmed(text);
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/text_number.h"
 
 namespace tarvo {
@@ -30,6 +32,16 @@ TEST(Utf8Text, CountsAndCutsCharacters) {
     EXPECT_EQ(utf8Left("信道名称", 2), "信道");
     EXPECT_EQ(utf8Left("ab", 6), "ab");
     EXPECT_EQ(asciiUpper("abc-12x"), "ABC-12X");
+}
+
+// Blanks are spaces and tabs, nothing else.
+TEST(Trimmed, DropsSpacesAndTabsAroundAText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \t145.125\t ", "145.125"}, {"a b", "a b"},      {"   ", ""}, {"", ""},
+        {"\r\nx\n", "\r\nx\n"},       {"\t信道 ", "信道"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(trimmed(text), expected) << text;
 }
 
 }  // namespace
