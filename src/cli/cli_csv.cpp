@@ -7,9 +7,11 @@
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/band.h"
-#include "editors/channels/channel_csv.h"
+#include "editors/channels/channel_csv_export.h"
+#include "editors/channels/channel_csv_import.h"
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
+#include "files/channel_csv.h"
 #include "files/csv_text.h"
 #include "files/image_file.h"
 #include "files/safe_file.h"
@@ -44,7 +46,7 @@ const char* const kCsvHelp =
 namespace {
 
 struct CsvOptions {
-    channels::CsvFormat format = channels::CsvFormat::Grid;
+    files::CsvFormat format = files::CsvFormat::Grid;
     Language language = Language::English;
     bool allowEmpty = false;  // import-csv: a file without any channel empties the table
     std::vector<std::string> files;
@@ -71,8 +73,8 @@ int usage(std::ostream& err, const std::string& what) {
     return 2;
 }
 
-std::string formatName(channels::CsvFormat format) {
-    return format == channels::CsvFormat::Grid ? "grid" : "common";
+std::string formatName(files::CsvFormat format) {
+    return format == files::CsvFormat::Grid ? "grid" : "common";
 }
 
 int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
@@ -138,7 +140,7 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
         channels::importChannelCsv(text, o.format, image, startupBandLimits(), o.language);
     const std::string where = csvPath == "-" ? "" : csvPath + ": ";
     if (!result.refusals.empty()) {
-        for (const channels::CsvRefusal& r : result.refusals)
+        for (const files::CsvRefusal& r : result.refusals)
             err << where << printable(r.text(o.language)) << "\n";
         err << (zh ? "有行被拒绝，未写入任何数据。\n"
                    : "Rows were refused; nothing was written.\n");
@@ -196,9 +198,9 @@ std::optional<int> runCsvCommand(const std::vector<std::string>& args, std::istr
             }
             if (a == "--format") {
                 if (value == "grid") {
-                    o.format = channels::CsvFormat::Grid;
+                    o.format = files::CsvFormat::Grid;
                 } else if (value == "common") {
-                    o.format = channels::CsvFormat::Common;
+                    o.format = files::CsvFormat::Common;
                 } else {
                     return usage(err, "--format takes grid or common");
                 }

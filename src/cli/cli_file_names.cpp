@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/text_number.h"
+
 namespace tarvo::cli {
 
 namespace fs = std::filesystem;
@@ -22,12 +24,6 @@ std::string cleaned(const std::string& text) {
     return out;
 }
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // How a name is compared with the names claimed: as the path it makes, in one case (on a
 // file system that ignores case "A.dat" and "a.dat" are one file).
 std::string key(const fs::path& path) {
@@ -40,7 +36,7 @@ std::string key(const fs::path& path) {
 }  // namespace
 
 std::string serialForFileName(const std::string& serial) {
-    const std::string out = cleaned(trimmed(serial));
+    const std::string out = cleaned(std::string(trimmed(serial)));
     return out.empty() ? "unknown" : out;
 }
 

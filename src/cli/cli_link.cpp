@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "cli/cli_region.h"
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
+#include "core/text_number.h"
 #include "files/safe_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
@@ -76,7 +78,7 @@ void printStatus(const AppState& state, std::ostream& out) {
         << t::kBandBLabel.pick(l) << ": " << printable(s.bandB) << "\n";
 }
 
-std::string jsonString(const std::string& text) {
+std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
@@ -92,14 +94,6 @@ std::string jsonString(const std::string& text) {
         }
     }
     return out + "\"";
-}
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    while (!s.empty() && s.front() == ' ')
-        s.erase(0, 1);
-    return s;
 }
 
 std::string number(double v) {

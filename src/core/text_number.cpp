@@ -1,5 +1,6 @@
 #include "core/text_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +17,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 double leadingNumber(std::string_view text) {
+    text = trimmed(text);
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
     std::string number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
@@ -63,6 +63,33 @@ std::string asciiUpper(std::string_view text) {
     return out;
 }
 
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+    return asciiLower(trimmed(a)) == asciiLower(trimmed(b));
+}
+
+bool isDecimal(std::string_view text) {
+    bool digits = false;
+    bool point = false;
+    for (char c : trimmed(text)) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 int utf8Length(std::string_view text) {
     int n = 0;
     for (unsigned char c : text) {
@@ -83,6 +110,19 @@ std::string utf8Left(std::string_view text, int n) {
         ++i;
     }
     return std::string(text.substr(0, i));
+}
+
+std::vector<std::string> gridTitles(std::string_view format) {
+    std::vector<std::string> titles;
+    std::size_t start = 0;
+    while (start <= format.size()) {
+        const std::size_t bar = std::min(format.find('|', start), format.size());
+        std::string_view part = format.substr(start, bar - start);
+        if (!part.empty() && part.front() == '^') part.remove_prefix(1);
+        titles.emplace_back(trimmed(part));
+        start = bar + 1;
+    }
+    return titles;
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/text_number.h"
 #include "files/safe_file.h"
 
 namespace tarvo::files {
@@ -28,9 +29,8 @@ char detectSeparator(std::string_view text) {
 }
 
 bool isBlankRecord(const CsvRecord& r) {
-    return std::all_of(r.fields.begin(), r.fields.end(), [](const std::string& f) {
-        return f.find_first_not_of(" \t") == std::string::npos;
-    });
+    return std::all_of(r.fields.begin(), r.fields.end(),
+                       [](const std::string& f) { return trimmed(f).empty(); });
 }
 
 // What a text larger than kMaxCsvBytes is said to exceed.

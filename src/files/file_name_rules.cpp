@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/text_number.h"
+
 namespace tarvo::files {
 
 namespace {
@@ -43,14 +45,6 @@ const NameTexts& textsOf(FileDialogKind kind) {
 }
 
 constexpr std::string_view kForbidden = "*$/#\\";
-constexpr std::string_view kBlanks = " \t\r\n\f\v";
-
-std::string_view trimmed(std::string_view name) {
-    const auto first = name.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = name.find_last_not_of(kBlanks);
-    return name.substr(first, last - first + 1);
-}
 
 bool isImageKind(FileDialogKind kind) {
     return kind == FileDialogKind::OpenImage || kind == FileDialogKind::SaveImage;

@@ -149,7 +149,6 @@ public:
     StartResult start(const ExchangeParams& params);
 
     bool busyReading() const { return busyReading_; }
-    bool busyWriting() const { return busyWriting_; }
     bool busy() const { return busyReading_ || busyWriting_; }
     State state() const { return phase_; }
     const ExchangeParams& params() const { return params_; }

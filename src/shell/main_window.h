@@ -57,7 +57,6 @@ public:
 
     AppState& state() { return state_; }
     files::ui::FileDialogs& fileDialogs() { return *fileDialogs_; }
-    const EditorContext& editorContext() const { return context_; }
     // The identity poll's exchange (the port control `MSC` and timers `Timer1`..`Timer3`).
     link::ExchangeEngine& MSC() { return MSC_; }
     // Status panel 1..11.

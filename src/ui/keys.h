@@ -2,11 +2,9 @@
 
 #include <QKeyEvent>
 
-namespace tarvo::ui {
+#include "core/key_codes.h"
 
-// Key codes as the editors' key handlers take them: the ASCII code of the typed character.
-inline constexpr int kEnter = 13;
-inline constexpr int kBackspace = 8;
+namespace tarvo::ui {
 
 // The ASCII code of a typed key: Enter is 13, Backspace 8; a key without a single-byte
 // character (arrows, function keys) gives 0.

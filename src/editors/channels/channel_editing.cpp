@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/freq_codec.h"
+#include "core/key_codes.h"
 #include "core/text_number.h"
 #include "core/tone.h"
 #include "editors/channels/channel_texts.h"
@@ -12,8 +13,6 @@
 namespace tarvo::channels {
 
 namespace {
-
-constexpr int kEnter = 13;
 
 // The grid cells 4..15 of a new channel, as its default record decodes.
 constexpr std::string_view kNewChannelCells[] = {"OFF", "OFF", "HIGH", "W",  "OFF", "OFF",
@@ -155,13 +154,11 @@ void ChannelEditing::openEditor(int r, int c) {
     grid_.cancel();
     const bool channel = !cell(r, kColBand).empty();
     if (c == kColBand) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), false, /*focus=*/false);
     } else if (isFrequencyColumn(c) || c == kColName) {
         grid_.openTextBox(r, c);
     } else if (channel && c >= kColRxTone && c <= kColScrambler &&
                (c != kColTxTone || !cell(r, kColRxFreq).empty())) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), isToneColumn(c), /*focus=*/true);
     }
 }

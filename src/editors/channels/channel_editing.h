@@ -42,9 +42,7 @@ public:
     const std::string& textBoxText() const;
     bool listVisible() const { return grid_.listVisible(); }
     const std::string& listText() const;
-    // The column whose items the list holds (-1 before any list was opened), its items, and
-    // whether it takes typed text (the two tone columns).
-    int listColumn() const { return listColumn_; }
+    // The items the list holds, and whether it takes typed text (the two tone columns).
     const std::vector<std::string>& listItems() const { return grid_.listItems(); }
     bool listTakesTyping() const { return grid_.listTakesTyping(); }
     const std::string& savedText() const { return grid_.pickedText(); }
@@ -112,7 +110,6 @@ private:
 
     AppState& state_;
     GridEdit grid_{kRows, kColumns};
-    int listColumn_ = -1;
 };
 
 }  // namespace tarvo::channels

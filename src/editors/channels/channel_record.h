@@ -12,29 +12,6 @@
 
 namespace tarvo::channels {
 
-// The grid columns of a channel row.
-enum Column {
-    kColNumber = 0,
-    kColBand = 1,
-    kColRxFreq = 2,
-    kColTxFreq = 3,
-    kColRxTone = 4,
-    kColTxTone = 5,
-    kColPower = 6,
-    kColBandwidth = 7,
-    kColPttId = 8,
-    kColBusyLock = 9,
-    kColScanAdd = 10,
-    kColSigCode = 11,
-    kColOptSig = 12,
-    kColSquelch = 13,
-    kColScrambler = 14,
-    kColName = 15,
-    kColumns = 16,
-};
-
-using RowCells = std::array<std::string, kColumns>;
-
 inline constexpr const char* kBandText = "VHF/UHF ";
 
 // Whether a column holds one of the record's settings (power .. scrambler, columns 6..14).

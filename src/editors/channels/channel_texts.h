@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel_layout.h"
 #include "core/language.h"
 #include "core/prompt.h"
 #include "editors/editor_messages.h"
@@ -9,12 +10,8 @@
 namespace tarvo::channels::texts {
 
 inline constexpr Bilingual kCaption{"信道参数编辑", "Channel Information"};
-inline constexpr Bilingual kGridFormat{
-    "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT "
-    "编码|^发射功率|^信道带宽|"
-    "^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^可选信令|^静音方式|^扰频|信 道 名 称",
-    "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power|"
-    "^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^Opisug|^Spmute|^SCR|^CH-Name"};
+// The grid header is the channel layout's, which the channel list files share.
+using channels::kGridFormat;
 
 inline constexpr Bilingual kRead{"读 取", "Read"};
 inline constexpr Bilingual kWrite{"写 入", "Write"};

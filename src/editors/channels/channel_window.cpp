@@ -87,7 +87,7 @@ void ChannelEditorWindow::MSF_Chann_Scroll() {
 }
 
 int ChannelEditorWindow::Text_Edit_KeyPress(int keyAscii) {
-    if (keyAscii != ui::kEnter) return keyAscii;
+    if (keyAscii != kEnter) return keyAscii;
     editing_.textBoxEnter();
     return 0;
 }

@@ -17,7 +17,6 @@
 #include "editors/channels/channel_texts.h"
 #include "editors/compare/setting_fields.h"
 #include "editors/fm/fm_preset.h"
-#include "editors/kit/grid_edit.h"
 
 namespace tarvo::compare {
 

@@ -14,7 +14,6 @@
 #include "editors/five_tone/five_tone_settings.h"
 #include "editors/five_tone/five_tone_standards.h"
 #include "editors/five_tone/five_tone_texts.h"
-#include "editors/kit/grid_edit.h"
 #include "editors/options/identity_codes.h"
 #include "editors/options/option_defaults.h"
 #include "editors/options/option_lists.h"

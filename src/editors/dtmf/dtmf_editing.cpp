@@ -81,7 +81,7 @@ void onPick(AppState& state, const ListBox& list, int index) {
 }
 
 bool codeKeyAccepted(std::string_view text, char32_t key) {
-    const bool digitOrEnter = key == kEnterKey || Dtmf_CharToCode(key) != kNoCode;
+    const bool digitOrEnter = key == kEnter || Dtmf_CharToCode(key) != kNoCode;
     return digitOrEnter && utf8Length(trimmed(text)) < kMaxCodeDigits;
 }
 

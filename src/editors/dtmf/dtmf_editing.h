@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "core/key_codes.h"
 #include "editors/dtmf/dtmf_controls.h"
 
 namespace tarvo::signalling::dtmf {
@@ -52,10 +53,6 @@ void onCheck(AppState& state, const BitBox& box, bool on);
 // An entry chosen from a list: stores its index (time lists) or its digit code (code lists).
 // An index outside the list stores nothing.
 void onPick(AppState& state, const ListBox& list, int index);
-
-// The characters typed into a code box as their key codes.
-inline constexpr char32_t kBackspaceKey = 8;
-inline constexpr char32_t kEnterKey = 13;
 
 // Whether a code box with `text` takes the typed character `key`: "0".."9", "a".."d",
 // "A".."D", "*", "#" and Enter, and only while the text, blanks trimmed, holds at most 15

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "core/key_codes.h"
 #include "editors/five_tone/five_tone_layout.h"
 
 // The encode codes of the 5-tone editor (grid `MSF_Encode`, floating `Text_Encode` and
@@ -22,9 +23,6 @@ enum EncodeColumn {
     kEncodeColumns = 5,
 };
 using EncodeRow = std::array<std::string, kEncodeColumns>;
-
-inline constexpr int kBackspace = 8;
-inline constexpr int kEnter = 13;
 
 // A digit code as a grid cell shows it: "0".."9", "A".."F"; any value above 15 is one space.
 std::string digitText(std::uint8_t code);

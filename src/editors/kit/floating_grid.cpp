@@ -235,7 +235,7 @@ bool FloatingGrid::gridKey(QKeyEvent* key) {
     if (row < 0 || column < 0 || !handlers_.click) return false;
     if (edit_.textBoxVisible() || edit_.listVisible()) return false;
     const int ascii = ui::keyAscii(key);
-    if (key->key() == Qt::Key_F2 || ascii == ui::kEnter) {
+    if (key->key() == Qt::Key_F2 || ascii == kEnter) {
         handle([&] { handlers_.click(row, column); });
         return true;
     }
@@ -261,7 +261,7 @@ bool FloatingGrid::textBoxKey(QKeyEvent* key) {
     if (ascii == 0) return false;  // arrows and other keys without a character
     int taken = ascii;
     if (handlers_.textKeyPress) handle([&] { taken = handlers_.textKeyPress(ascii); });
-    if (ascii == ui::kEnter || taken == 0) return true;
+    if (ascii == kEnter || taken == 0) return true;
     if (taken != ascii) {
         textBox_->insert(QString(QChar(taken)));
         return true;
@@ -279,7 +279,7 @@ bool FloatingGrid::listKey(QKeyEvent* key) {
     if (ascii == 0) return false;  // arrows pick the neighbouring items
     int taken = ascii;
     if (handlers_.listKeyPress) handle([&] { taken = handlers_.listKeyPress(ascii); });
-    if (ascii == ui::kEnter || taken == 0 || !list_->isEditable() || !list_->isVisible()) {
+    if (ascii == kEnter || taken == 0 || !list_->isEditable() || !list_->isVisible()) {
         return true;
     }
     if (taken != ascii) {

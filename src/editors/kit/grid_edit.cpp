@@ -1,24 +1,8 @@
 #include "editors/kit/grid_edit.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "core/text_number.h"
-
 namespace tarvo {
-
-std::vector<std::string> gridTitles(std::string_view format) {
-    std::vector<std::string> titles;
-    std::size_t start = 0;
-    while (start <= format.size()) {
-        const std::size_t bar = std::min(format.find('|', start), format.size());
-        std::string_view part = format.substr(start, bar - start);
-        if (!part.empty() && part.front() == '^') part.remove_prefix(1);
-        titles.emplace_back(trimmed(part));
-        start = bar + 1;
-    }
-    return titles;
-}
 
 GridEdit::GridEdit(int rows, int columns)
     : rows_(rows),

@@ -8,10 +8,6 @@
 
 namespace tarvo {
 
-// The titles of a grid's columns from its header format text: "^  Band  |^ Name" gives
-// "Band", "Name".
-std::vector<std::string> gridTitles(std::string_view format);
-
 // An editor's grid as the user edits it, without widgets: the cell texts, the grid's current
 // cell, and the floating editor (a text box or a drop-down list) laid over one cell. The
 // editor's rules decide what opens where and what a committed text stores; this state keeps

@@ -145,7 +145,7 @@ LimitPair bandPair(const BandLimits& limits, Band band) {
 // --- typing -------------------------------------------------------------------------------
 
 bool frequencyKeyAccepted(std::string_view text, int key) {
-    if (key == kBackspaceKey) return true;
+    if (key == kBackspace) return true;
     if (key == '.') return !text.empty();
     if (key >= '0' && key <= '9') return utf8Length(text) <= 8;
     return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/key_codes.h"
 
 // The band A and band B frequency-mode (VFO) settings: blocks 240/241 (A) and 242/243 (B).
 // The first block of a pair holds the frequency (bytes 0..7, one decimal digit each: hundreds,
@@ -74,7 +75,6 @@ LimitPair bandPair(const BandLimits& limits, Band band);
 
 // --- typing -------------------------------------------------------------------------------
 
-inline constexpr int kBackspaceKey = 8;
 // Whether a frequency field holding `text` takes the typed key (its character code):
 // digits (only while the text has at most eight characters), "." (not into an empty field)
 // and Backspace.

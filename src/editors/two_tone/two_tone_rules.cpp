@@ -54,7 +54,7 @@ std::vector<std::string> alertItems() {
 }  // namespace
 
 bool encodeBoxTakesKey(int key) {
-    return (key >= '0' && key <= '9') || key == '.' || key == kEnterKey;
+    return (key >= '0' && key <= '9') || key == '.' || key == kEnter;
 }
 
 bool toneBoxTakesKey(std::string_view text, int key) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/key_codes.h"
 #include "editors/two_tone/two_tone_region.h"
 
 // What the user's actions in the 2-tone editor store into the image, and what the touched
@@ -13,7 +14,6 @@
 // being the code column.
 namespace tarvo::signalling::twotone {
 
-inline constexpr int kEnterKey = 13;
 inline constexpr int kToneBoxMaxLength = 7;
 
 // The keys the encode box takes: "0".."9", "." and Enter; everything else (backspace

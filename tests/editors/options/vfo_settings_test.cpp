@@ -269,9 +269,9 @@ TEST(VfoTyping, KeyFilterAndLengthCheck) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", '.', false},        {"1", '.', true},         {"", '1', true},
+        {"", '.', false},        {"1", '.', true},          {"", '1', true},
         {"12345678", '9', true}, {"123456789", '0', false}, {"123456789", '.', true},
-        {"145", 'a', false},     {"145", '-', false},      {"145", kBackspaceKey, true},
+        {"145", 'a', false},     {"145", '-', false},       {"145", kBackspace, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(frequencyKeyAccepted(c.text, c.key), c.accepted) << c.text << " " << c.key;

@@ -15,13 +15,13 @@ using test::kRangeZh;
 using test::TwoToneFixture;
 
 TEST(TwoToneKeys, BoxesTakeDigitsPointAndEnter) {
-    for (int key : {int{'0'}, int{'9'}, int{'.'}, kEnterKey})
+    for (int key : {int{'0'}, int{'9'}, int{'.'}, kEnter})
         EXPECT_TRUE(encodeBoxTakesKey(key)) << key;
     for (int key : {8, int{'-'}, int{'+'}, int{'e'}, int{' '}, int{','}})
         EXPECT_FALSE(encodeBoxTakesKey(key)) << key;
     EXPECT_TRUE(toneBoxTakesKey("1234.5", '6'));
     EXPECT_FALSE(toneBoxTakesKey("1234.56", '7'));
-    EXPECT_FALSE(toneBoxTakesKey("1234.56", kEnterKey));
+    EXPECT_FALSE(toneBoxTakesKey("1234.56", kEnter));
     EXPECT_TRUE(toneBoxTakesKey(" 123.5 ", '6'));  // trimmed: 5 characters
     EXPECT_FALSE(toneBoxTakesKey("12", 8));        // backspace
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/channels/channel_csv.h"
+#include "editors/channels/channel_csv_export.h"
+#include "editors/channels/channel_csv_import.h"
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
 #include "files/csv_text.h"
@@ -13,6 +14,8 @@ namespace tarvo::channels {
 namespace {
 
 using Block = RadioImage::Block;
+using files::CsvFormat;
+using files::CsvRefusal;
 
 constexpr BandLimits kLimits{136, 174, 400, 480};
 
