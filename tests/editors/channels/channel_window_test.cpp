@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -185,7 +186,14 @@ TEST(ChannelWindow, ListsTakePicksAndOnlyToneListsTakeTyping) {
     EXPECT_EQ(w.list()->currentText(), "HIGH");
     EXPECT_EQ(w.state.image, before);
 
-    QTest::keyClick(w.list(), Qt::Key_Down);  // picks the next item
+    // An arrow does not change the closed list; in its drop-down the arrows and Enter pick.
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    EXPECT_EQ(w.list()->currentText(), "HIGH");
+    EXPECT_EQ(w.state.image, before);
+    QTest::keyClick(w.list(), Qt::Key_F4);
+    ASSERT_TRUE(w.list()->view()->isVisible());
+    QTest::keyClick(w.list()->view(), Qt::Key_Down);
+    QTest::keyClick(w.list()->view(), Qt::Key_Return);
     EXPECT_EQ(w.list()->currentText(), "LOW");
     EXPECT_EQ(w.state.image.get(0, 14), 0x01);
     w.click(2, 0);
