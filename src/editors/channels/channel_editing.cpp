@@ -155,13 +155,11 @@ void ChannelEditing::openEditor(int r, int c) {
     grid_.cancel();
     const bool channel = !cell(r, kColBand).empty();
     if (c == kColBand) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), false, /*focus=*/false);
     } else if (isFrequencyColumn(c) || c == kColName) {
         grid_.openTextBox(r, c);
     } else if (channel && c >= kColRxTone && c <= kColScrambler &&
                (c != kColTxTone || !cell(r, kColRxFreq).empty())) {
-        listColumn_ = c;
         grid_.openList(r, c, itemsOf(c), isToneColumn(c), /*focus=*/true);
     }
 }
@@ -367,10 +365,15 @@ void ChannelEditing::commitName(int r, const std::string& text) {
 // --- Enter in the text box ------------------------------------------------------------------
 
 void ChannelEditing::textBoxEnter() {
-    grid_.hide();
+    if (grid_.editor() != GridEdit::Editor::TextBox) return;
     const int r = grid_.editRow();
     const int c = grid_.editColumn();
-    if (grid_.editor() != GridEdit::Editor::TextBox || !isFrequencyColumn(c)) return;
+    if (!isFrequencyColumn(c)) {
+        // The name: committed as leaving the cell commits it; the cursor stays on the cell.
+        if (auto edit = grid_.confirm()) commit(*edit);
+        return;
+    }
+    grid_.hide();
     enterFrequency(r, c);
     grid_.setText(cell(r, c));
     if (cell(r, kColRxFreq).empty() && cell(r, kColTxFreq).empty()) {

@@ -42,9 +42,7 @@ public:
     const std::string& textBoxText() const;
     bool listVisible() const { return grid_.listVisible(); }
     const std::string& listText() const;
-    // The column whose items the list holds (-1 before any list was opened), its items, and
-    // whether it takes typed text (the two tone columns).
-    int listColumn() const { return listColumn_; }
+    // The items the list holds, and whether it takes typed text (the two tone columns).
     const std::vector<std::string>& listItems() const { return grid_.listItems(); }
     bool listTakesTyping() const { return grid_.listTakesTyping(); }
     const std::string& savedText() const { return grid_.pickedText(); }
@@ -77,7 +75,8 @@ public:
     void scroll();
     // The text box text as the user types it.
     void setTextBoxText(std::string text);
-    // Enter in the text box: confirms a frequency and moves the cursor.
+    // Enter in the text box: confirms a frequency and moves the cursor; commits the name and
+    // keeps the cursor on it.
     void textBoxEnter();
     // A list item was picked: the value is written into the image at once.
     void pickListItem(int index);
@@ -112,7 +111,6 @@ private:
 
     AppState& state_;
     GridEdit grid_{kRows, kColumns};
-    int listColumn_ = -1;
 };
 
 }  // namespace tarvo::channels
