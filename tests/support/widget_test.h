@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
 #include <QTableWidget>
 #include <QTest>
@@ -42,6 +44,32 @@ inline QRect cellRect(const QTableWidget* grid, const QWidget* window, int row, 
 inline void clickCell(QTableWidget* grid, int row, int column) {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// The keyboard is on a grid of the active window `window`, at cell (row, column).
+inline void keyboardOn(QWidget* window, QTableWidget* grid, int row, int column) {
+    QApplication::setActiveWindow(window);
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+}
+// Keys typed as a user types them: each goes where the focus is.
+inline void typeKeys(const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+// The grid shows every row and every column whole, without a scroll bar, and its columns
+// take its whole width.
+inline void expectEveryCellShown(QTableWidget* grid) {
+    QCoreApplication::processEvents();
+    const int lastRow = grid->rowCount() - 1;
+    const int lastColumn = grid->columnCount() - 1;
+    EXPECT_LE(grid->rowViewportPosition(lastRow) + grid->rowHeight(lastRow),
+              grid->viewport()->height());
+    EXPECT_EQ(grid->columnViewportPosition(lastColumn) + grid->columnWidth(lastColumn),
+              grid->viewport()->width());
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 // The window becomes the active window again (as when a message box over it closes).

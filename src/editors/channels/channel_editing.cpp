@@ -364,10 +364,15 @@ void ChannelEditing::commitName(int r, const std::string& text) {
 // --- Enter in the text box ------------------------------------------------------------------
 
 void ChannelEditing::textBoxEnter() {
-    grid_.hide();
+    if (grid_.editor() != GridEdit::Editor::TextBox) return;
     const int r = grid_.editRow();
     const int c = grid_.editColumn();
-    if (grid_.editor() != GridEdit::Editor::TextBox || !isFrequencyColumn(c)) return;
+    if (!isFrequencyColumn(c)) {
+        // The name: committed as leaving the cell commits it; the cursor stays on the cell.
+        if (auto edit = grid_.confirm()) commit(*edit);
+        return;
+    }
+    grid_.hide();
     enterFrequency(r, c);
     grid_.setText(cell(r, c));
     if (cell(r, kColRxFreq).empty() && cell(r, kColTxFreq).empty()) {

@@ -75,7 +75,8 @@ public:
     void scroll();
     // The text box text as the user types it.
     void setTextBoxText(std::string text);
-    // Enter in the text box: confirms a frequency and moves the cursor.
+    // Enter in the text box: confirms a frequency and moves the cursor; commits the name and
+    // keeps the cursor on it.
     void textBoxEnter();
     // A list item was picked: the value is written into the image at once.
     void pickListItem(int index);

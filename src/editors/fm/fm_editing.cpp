@@ -22,11 +22,8 @@ FmRow commitFrequency(AppState& state, int preset, std::string_view text) {
     const double v = leadingNumber(t);
     const bool inRange = v >= kLowerMhz && v <= kUpperMhz;
     const std::int64_t units = inRange ? unitsOfMhz(v) : kLowerMhz * kUnitsPerMhz;
-    if (isEmptyPreset(image, preset)) {
-        Fm_EncodeRow(image, preset, units, {});
-    } else {
-        encodeFrequency(image, preset, units);
-    }
+    // The row is stored whole: the new frequency and the name the row shows.
+    Fm_EncodeRow(image, preset, units, Fm_DecodeRow(image, preset).name);
     // Stored before the message: the message box re-activates the window, which shows the image.
     if (!inRange) state.show(texts::kRxOutOfRange);
     return Fm_DecodeRow(image, preset);

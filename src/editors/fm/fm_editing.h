@@ -23,7 +23,8 @@ bool opensTextBox(int column);
 //   otherwise, text not blank: 87 MHz, then the receive-frequency message (an empty preset is
 //   created so);
 //   blank text: the preset is deleted (bytes 0-7 = 0, bytes 8-15 = 0xFF).
-// An existing preset keeps its name bytes; a created one gets none.
+// The row is then stored whole (Fm_EncodeRow): the frequency and the name the row shows, placed
+// by its length (a factory label at byte 8 moves to its place; a created preset has no name).
 FmRow commitFrequency(AppState& state, int preset, std::string_view text);
 
 // The name cell: the first six characters of the trimmed text in capitals, placed by length;

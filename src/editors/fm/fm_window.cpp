@@ -35,8 +35,10 @@ FmWindow::FmWindow(const EditorContext& context)
         {"Command_Write", texts::kWrite, [this] { Command_Write_Click(); }},
         {"Command_Clear", texts::kClear, [this] { Command_Clear_Click(); },
          editors::WhileBusy::ClearRefused, true, true},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); },
+         editors::WhileBusy::Refused},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); },
+         editors::WhileBusy::Refused},
         {"Command_Close", texts::kClose, [this] { Command_Close_Click(); }},
         // Never refused: the factory presets go into the image even while an exchange runs.
         {"Command_Def", texts::kDefault, [this] { Command_Def_Click(); },
@@ -50,11 +52,15 @@ FmWindow::FmWindow(const EditorContext& context)
 }
 
 void FmWindow::layoutContent(const QRect& area) {
-    // The grid is the inner width / 2.25 wide and the window's height / 1.47 high, centred.
-    const int gridWidth = static_cast<int>(width() / 2.25);
-    const int gridHeight = std::min(area.height() - 6, static_cast<int>(height() / 1.47));
-    grid_.table()->setGeometry((area.width() - gridWidth) / 2, area.top() + 6, gridWidth,
-                               gridHeight);
+    // The grid shows all 16 presets and the whole of every column, centred: at least the
+    // window's width / 2.25 wide, its rows fitted into the height above the buttons.
+    constexpr int kTop = 6;
+    const int height = area.height() - kTop;
+    const QSize all = grid_.fitRows(height);
+    const int width = std::max(all.width(), static_cast<int>(this->width() / 2.25));
+    grid_.table()->setGeometry(std::max(0, (area.width() - width) / 2), area.top() + kTop, width,
+                               std::min(all.height(), height));
+    grid_.fillWidth();
     grid_.sync();
 }
 

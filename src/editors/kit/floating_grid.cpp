@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "editors/kit/field_hooks.h"
+#include "editors/kit/list_policy.h"
 #include "ui/grid_format.h"
 #include "ui/keys.h"
 #include "ui/qt_text.h"
@@ -25,6 +27,27 @@ namespace {
 
 // Room around a cell's text: the painter's inset on both sides and the grid line.
 constexpr int kCellPadding = 10;
+// Room above and below a row's text: what a row has, and the least a row fitted into a given
+// height keeps.
+constexpr int kRowPadding = 8;
+constexpr int kLeastRowPadding = 4;
+
+bool isTab(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+// The keys with which a closed list would change its choice.
+bool changesChoice(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // Paints a cell's text straight onto the grid. The cells hold short single-line texts, and the
 // standard item painting (a text layout per cell) is most of the cost of showing a grid whose
@@ -58,10 +81,17 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
       window_(window),
       edit_(edit),
       handlers_(std::move(handlers)),
-      table_(new QTableWidget(edit.rows(), edit.columns(), window)) {
+      table_(new QTableWidget(edit.rows(), edit.columns(), window)),
+      fields_(new FieldHooks(this)),
+      lists_(new ListPolicy(this)) {
     table_->setObjectName(QString::fromLatin1(names.grid));
     ui::applyGridFormat(table_, format);
     table_->verticalHeader()->setVisible(false);
+    const int textHeight = table_->fontMetrics().height();
+    table_->verticalHeader()->setMinimumSectionSize(textHeight + kLeastRowPadding);
+    table_->verticalHeader()->setDefaultSectionSize(textHeight + kRowPadding);
+    // Tab moves the focus on, out of the grid; the arrows move through the cells.
+    table_->setTabKeyNavigation(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -92,6 +122,8 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
         textBox_ = new QLineEdit(window);
         textBox_->setObjectName(QString::fromLatin1(names.textBox));
         textBox_->hide();
+        fields_->watch(textBox_, {[this](int key) { return textBoxRule(key); }, {}});
+        // After the field hooks, so that this filter sees the keys first.
         textBox_->installEventFilter(this);
         connect(textBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!syncing_ && handlers_.textChange) handlers_.textChange(ui::str(text));
@@ -102,6 +134,8 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
         list_->setObjectName(QString::fromLatin1(names.list));
         list_->setMaxVisibleItems(12);
         list_->hide();
+        lists_->watch(list_);
+        // After the list policy, so that this filter sees the keys first.
         list_->installEventFilter(this);
         connect(list_, &QComboBox::activated, this, [this](int index) {
             if (!syncing_ && handlers_.listClick) handle([&] { handlers_.listClick(index); });
@@ -159,15 +193,57 @@ void FloatingGrid::sync() {
     if (synced) synced();
 }
 
+int FloatingGrid::allRowsHeight() const {
+    int rows = 0;
+    for (int r = 0; r < edit_.rows(); ++r)
+        rows += table_->rowHeight(r);
+    return 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() + rows;
+}
+
+QSize FloatingGrid::fitRows(int maxHeight) {
+    const int textHeight = table_->fontMetrics().height();
+    const int room =
+        maxHeight - 2 * table_->frameWidth() - table_->horizontalHeader()->sizeHint().height();
+    table_->verticalHeader()->setDefaultSectionSize(std::clamp(
+        room / edit_.rows(), textHeight + kLeastRowPadding, textHeight + 2 * kRowPadding));
+    int width = 2 * table_->frameWidth();
+    for (int c = 0; c < edit_.columns(); ++c)
+        width += table_->columnWidth(c);
+    return {width, allRowsHeight()};
+}
+
+void FloatingGrid::fillWidth() {
+    int spare = table_->width() - 2 * table_->frameWidth();
+    if (allRowsHeight() > table_->height())
+        spare -= table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < edit_.columns(); ++c)
+        spare -= table_->columnWidth(c);
+    if (spare <= 0) return;
+    for (int c = 0; c < edit_.columns(); ++c) {
+        const int share = spare / (edit_.columns() - c);
+        table_->setColumnWidth(c, table_->columnWidth(c) + share);
+        spare -= share;
+    }
+}
+
+// An editor that goes away with the focus gives it back to the grid (not to whatever control
+// follows the editor), also when a message box over the window holds the focus for now: the
+// window's focus returns to the grid when the box closes.
+void FloatingGrid::hideEditor(QWidget* editor) {
+    if (editor->window()->focusWidget() == editor) table_->setFocus();
+    editor->hide();
+}
+
 void FloatingGrid::syncTextBox(bool focus) {
     if (textBox_ == nullptr) return;
     if (!edit_.textBoxVisible()) {
-        textBox_->hide();
+        hideEditor(textBox_);
         return;
     }
     const QString text = qs(edit_.text());
     if (textBox_->text() != text) textBox_->setText(text);
     textBox_->setGeometry(cellRect(edit_.editRow(), edit_.editColumn()));
+    textBox_->setAccessibleName(columnTitle(edit_.editColumn()));
     textBox_->show();
     textBox_->raise();
     if (focus) {
@@ -179,7 +255,7 @@ void FloatingGrid::syncTextBox(bool focus) {
 void FloatingGrid::syncList(bool focus) {
     if (list_ == nullptr) return;
     if (!edit_.listVisible()) {
-        list_->hide();
+        hideEditor(list_);
         return;
     }
     if (listItems_ != &edit_.listItems() || list_->isEditable() != edit_.listTakesTyping()) {
@@ -212,6 +288,7 @@ void FloatingGrid::syncList(bool focus) {
     if (missing > 0) table_->setColumnWidth(column, table_->columnWidth(column) + missing);
     const QRect cell = cellRect(edit_.editRow(), column);
     list_->setGeometry(cell.x(), cell.y(), cell.width(), list_->sizeHint().height());
+    list_->setAccessibleName(columnTitle(column));
     list_->show();
     list_->raise();
     if (focus) {
@@ -221,26 +298,59 @@ void FloatingGrid::syncList(bool focus) {
     }
 }
 
+// A floating editor is named for a screen reader by the title of the column it edits.
+QString FloatingGrid::columnTitle(int column) const {
+    const QTableWidgetItem* header = table_->horizontalHeaderItem(column);
+    return header != nullptr ? header->text().simplified() : QString();
+}
+
 // --- keys -----------------------------------------------------------------------------------
+
+void FloatingGrid::focusEditor() {
+    if (edit_.textBoxVisible()) {
+        textBox_->setFocus();
+    } else if (edit_.listVisible()) {
+        list_->setFocus();
+    }
+}
 
 void FloatingGrid::escape() {
     edit_.cancel();
     sync();
-    table_->setFocus();
+}
+
+void FloatingGrid::commitCell() {
+    const int row = table_->currentRow();
+    const int column = table_->currentColumn();
+    if (row < 0 || column < 0 || !handlers_.leaveCell) return;
+    handle([&] { handlers_.leaveCell(row, column); });
+}
+
+bool FloatingGrid::tabOut() {
+    if (!edit_.isOpen()) return false;
+    commitCell();
+    // The focus is on the grid now (or on the editor the rules kept open); the key moves it on
+    // from there.
+    return edit_.textBoxVisible() || edit_.listVisible();
 }
 
 bool FloatingGrid::gridKey(QKeyEvent* key) {
+    // Tab commits an editor that a click showed beside the focus, and the grid moves the focus
+    // on.
+    if (isTab(key)) return tabOut();
     const int row = table_->currentRow();
     const int column = table_->currentColumn();
     if (row < 0 || column < 0 || !handlers_.click) return false;
-    if (edit_.textBoxVisible() || edit_.listVisible()) return false;
-    const int ascii = ui::keyAscii(key);
-    if (key->key() == Qt::Key_F2 || ascii == kEnter) {
-        handle([&] { handlers_.click(row, column); });
-        return true;
+    const bool opens = key->key() == Qt::Key_F2 || ui::keyAscii(key) == kEnter;
+    if (edit_.textBoxVisible() || edit_.listVisible()) {
+        // An editor that a click showed without the focus: the opening keys go into it.
+        if (opens) focusEditor();
+        return opens;
     }
-    if (!ui::typesCharacter(key)) return false;
+    if (!opens && !ui::typesCharacter(key)) return false;
     handle([&] { handlers_.click(row, column); });
+    focusEditor();
+    if (opens) return true;
     // The character starts the editor that opened (its text is selected, so it replaces it).
     QWidget* target = edit_.textBoxVisible() ? static_cast<QWidget*>(textBox_)
                       : edit_.listVisible()  ? static_cast<QWidget*>(list_)
@@ -252,41 +362,53 @@ bool FloatingGrid::gridKey(QKeyEvent* key) {
     return true;
 }
 
+// Escape and Tab are the grid's; every other key goes on to the field hooks and the rule.
 bool FloatingGrid::textBoxKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
         escape();
         return true;
     }
-    const int ascii = ui::keyAscii(key);
-    if (ascii == 0) return false;  // arrows and other keys without a character
-    int taken = ascii;
-    if (handlers_.textKeyPress) handle([&] { taken = handlers_.textKeyPress(ascii); });
-    if (ascii == kEnter || taken == 0) return true;
-    if (taken != ascii) {
-        textBox_->insert(QString(QChar(taken)));
-        return true;
-    }
+    if (isTab(key)) return tabOut();
     return false;
 }
 
-// Keys into the list: the rules decide; a list that takes no typing takes no character.
+// The window's key rule for the text box, through the field hooks; Enter never reaches the box.
+int FloatingGrid::textBoxRule(int key) {
+    int taken = key;
+    if (handlers_.textKeyPress) handle([&] { taken = handlers_.textKeyPress(key); });
+    if (key != kEnter) return taken;
+    if (taken == kEnter) commitCell();
+    return 0;
+}
+
 bool FloatingGrid::listKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) {
         escape();
         return true;
     }
-    const int ascii = ui::keyAscii(key);
-    if (ascii == 0) return false;  // arrows pick the neighbouring items
+    if (isTab(key)) return tabOut();
+    // The list policy opens the drop-down.
+    if (ListPolicy::opensList(key->key(), key->modifiers())) return false;
+    const int ascii = ui::handledKey(key);
+    if (ascii == 0) {
+        // A list that takes typing edits its text with these keys; the list policy discards
+        // the rest (no key changes the choice of a closed list).
+        if (!list_->isEditable() || changesChoice(key)) return false;
+        list_->lineEdit()->event(key);
+        return true;
+    }
     int taken = ascii;
     if (handlers_.listKeyPress) handle([&] { taken = handlers_.listKeyPress(ascii); });
-    if (ascii == kEnter || taken == 0 || !list_->isEditable() || !list_->isVisible()) {
-        return true;
+    if (ascii == kEnter) {
+        if (taken == kEnter) commitCell();
+    } else if (taken != 0 && list_->isEditable() && list_->isVisible()) {
+        if (taken == kBackspace) {
+            list_->lineEdit()->backspace();
+        } else {
+            list_->lineEdit()->insert(QString(QChar(taken)));
+        }
     }
-    if (taken != ascii) {
-        list_->lineEdit()->insert(QString(QChar(taken)));
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool FloatingGrid::eventFilter(QObject* watched, QEvent* event) {

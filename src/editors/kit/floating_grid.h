@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ class QWidget;
 
 namespace tarvo::editors {
 
+class FieldHooks;
+class ListPolicy;
+
 // The object names of a grid and of its floating editors (nullptr: the grid has no such
 // editor): "MSF_Chann" with "Text_Edit" and "Combo_edit", "MSF_Encode" with "Text_Encode".
 struct GridNames {
@@ -25,8 +29,10 @@ struct GridNames {
 };
 
 // The window's handlers of the grid's events, under the names the window gives them
-// (`MSF_Chann_Click`, `MSF_Chann_LeaveCell`, ...). Key handlers take the ASCII code of the key
-// and return the key the editor takes: 0 discards it.
+// (`MSF_Chann_Click`, `MSF_Chann_LeaveCell`, ...). Key handlers take the ASCII code of a typed
+// character, Backspace (8) or Enter (13) and return the key the editor takes: 0 discards it.
+// An Enter that the handler lets through (or any Enter, without a handler) commits the cell as
+// leaving it does.
 struct GridHandlers {
     std::function<void(int row, int column)> click{};
     std::function<void(int row, int column)> doubleClick{};
@@ -41,13 +47,26 @@ struct GridHandlers {
 };
 
 // A grid with floating editors over a GridEdit: the table (a fixed header row from a format
-// text, cells painted plainly), the text box and the drop-down list laid over the cell an
-// editor is open on, and the keys. After every handler the widgets follow the edit state.
+// text, cells painted plainly, rows as high as their text needs), the text box and the
+// drop-down list laid over the cell an editor is open on, and the keys. After every handler the
+// widgets follow the edit state. Columns grow to fit their texts and a list's drop-down is as
+// wide as its longest entry.
 //
-// Keys on the grid: F2 or Enter opens the editor that a click opens; typing a character opens
-// it and starts it with that character. Escape in an editor closes it without a change. A
-// list that takes typing opens with its text selected, so typing replaces it. Columns grow to
-// fit their texts and a list's drop-down is as wide as its longest entry.
+// Keys on the grid: the arrows move the cursor; F2 or Enter opens the editor that a click opens
+// (or takes the user into one that a click showed); typing a character opens it and starts it
+// with that character; Tab and Shift+Tab move the focus on, out of the grid.
+// Keys in an editor:
+// - Escape closes it without a change; the grid keeps the focus.
+// - Tab and Shift+Tab commit the cell as leaving it does and move the focus on (unless the
+//   window's rules keep the editor open on its cell).
+// - The text box is under the field hooks: typed characters, Backspace and Enter go to the
+//   window's key rule, every other key (Delete, Home, End, selection, select all) edits.
+// - The list is under the list policy: no key changes the closed list; F4, Alt+Down and Space
+//   open its drop-down, where the arrows and Enter choose, a choice counting as a click on
+//   that entry. Typed characters, Backspace and Enter go to the window's key rule; a list that
+//   takes typing takes the characters the rule lets through, and the keys that edit its text
+//   without changing the choice (Delete, Home, End, Left, Right, selection).
+// When an editor that has the focus closes, the focus goes back to the grid.
 class FloatingGrid : public QObject {
 public:
     FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& names, const QString& format,
@@ -63,6 +82,13 @@ public:
     // Called after every sync (the window notes what it shows).
     std::function<void()> synced;
 
+    // Rows that share `maxHeight` (each at least the least room its text needs, at most twice
+    // the room it is given otherwise). Returns the size of the grid that shows every row and
+    // every column without a scroll bar.
+    QSize fitRows(int maxHeight);
+    // The columns take the room the grid has to the right of its last column, a share each.
+    void fillWidth();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,10 +97,21 @@ private:
     void syncList(bool focus);
     void fitColumn(int column, const QString& text);
     QRect cellRect(int row, int column) const;
+    QString columnTitle(int column) const;
+    // The height of the grid that shows every row.
+    int allRowsHeight() const;
+    void hideEditor(QWidget* editor);
+    void focusEditor();
     bool gridKey(QKeyEvent* key);
     bool textBoxKey(QKeyEvent* key);
+    int textBoxRule(int key);
     bool listKey(QKeyEvent* key);
     void escape();
+    // The cell is left as a move of the cursor leaves it: the open editor commits.
+    void commitCell();
+    // Tab or Shift+Tab: an open editor commits; true when the rules kept it open (the key
+    // then moves nothing).
+    bool tabOut();
     // Runs a handler, then follows its changes.
     template <class F>
     void handle(F&& f) {
@@ -88,6 +125,8 @@ private:
     QTableWidget* table_;
     QLineEdit* textBox_ = nullptr;
     QComboBox* list_ = nullptr;
+    FieldHooks* fields_;
+    ListPolicy* lists_;
     // Widths of texts already measured (a refresh shows mostly the texts it showed before).
     QHash<QString, int> textWidths_;
     // The items the list holds now.

@@ -316,6 +316,20 @@ TEST(ChannelEditing, EditingExamples) {
          {},
          {0x43, 0x48, 0xFF, 0x39, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
           0xFF}},
+        {"Enter in the name box stores the name as leaving the cell does",
+         true,
+         [](Grid& g) { g.typeAndEnter(kColName, " ch 9 "); },
+         {{15, "CH 9"}},
+         kExisting,
+         {},
+         {0x43, 0x48, 0xFF, 0x39, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+          0xFF}},
+        {"a name confirmed with Enter on a row without a channel is discarded",
+         false,
+         [](Grid& g) { g.typeAndEnter(kColName, "abc"); },
+         {{15, ""}},
+         kEmpty,
+         {}},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.what);
@@ -437,8 +451,8 @@ TEST(ChannelEditing, EnterMovesTheCursorAndOpensTheNextEditor) {
          true, false, "AB"},
         {"Enter in the band list does nothing", true, kRow, listEnter(kRow, 1), kRow, 1, false,
          true, "VHF/UHF "},
-        {"Enter in the name box only hides it", true, kRow, textEnter(kRow, 15, "xy"), kRow, 15,
-         false, false, "xy"},
+        {"Enter in the name box closes it and keeps the cursor", true, kRow,
+         textEnter(kRow, 15, "xy"), kRow, 15, false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

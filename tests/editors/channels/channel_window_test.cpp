@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,15 +13,16 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "editors/channels/channel_window.h"
-#include "radio_editor_host.h"
-#include "editors/channels/channel_window.h"
 #include "editors/factory_image.h"
 #include "link/virtual_radio.h"
+#include "radio_editor_host.h"
 #include "ui/grid_format.h"
+#include "widget_test.h"
 
 namespace tarvo::channels {
 namespace {
@@ -52,6 +55,13 @@ struct EditorWindow : tarvo::test::RadioEditorHost<ChannelEditorWindow> {
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
     }
     void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
+    void keyboardAt(int row, int column) { tarvo::test::keyboardOn(&main, grid(), row, column); }
+    void keys(QWidget* to, std::initializer_list<Qt::Key> keys) const {
+        for (Qt::Key key : keys)
+            QTest::keyClick(to, key);
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void type(const char* text) const { tarvo::test::typeKeys(QString::fromUtf8(text)); }
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
         for (const auto& m : prompt.messages)
@@ -185,7 +195,14 @@ TEST(ChannelWindow, ListsTakePicksAndOnlyToneListsTakeTyping) {
     EXPECT_EQ(w.list()->currentText(), "HIGH");
     EXPECT_EQ(w.state.image, before);
 
-    QTest::keyClick(w.list(), Qt::Key_Down);  // picks the next item
+    // An arrow does not change the closed list; in its drop-down the arrows and Enter pick.
+    QTest::keyClick(w.list(), Qt::Key_Down);
+    EXPECT_EQ(w.list()->currentText(), "HIGH");
+    EXPECT_EQ(w.state.image, before);
+    QTest::keyClick(w.list(), Qt::Key_F4);
+    ASSERT_TRUE(w.list()->view()->isVisible());
+    QTest::keyClick(w.list()->view(), Qt::Key_Down);
+    QTest::keyClick(w.list()->view(), Qt::Key_Return);
     EXPECT_EQ(w.list()->currentText(), "LOW");
     EXPECT_EQ(w.state.image.get(0, 14), 0x01);
     w.click(2, 0);
@@ -209,6 +226,72 @@ TEST(ChannelWindow, ListsTakePicksAndOnlyToneListsTakeTyping) {
     EXPECT_EQ(w.state.image.getWordLE(0, 10), 0x0001);
     EXPECT_EQ(w.state.image.getWordLE(0, 8), 0x0375);
     EXPECT_EQ(w.cell(0, 5), "D023N");
+}
+
+// Enter in the name box stores the name, as in the other columns, and the grid keeps the
+// keyboard: the focus does not fall through to the buttons.
+TEST(ChannelWindow, EnterInTheNameColumnCommitsAndStaysInTheGrid) {
+    EditorWindow w;
+    w.keyboardAt(0, 15);
+    w.type("ab");
+    ASSERT_TRUE(w.textBox()->isVisible());
+    QTest::keyClick(w.textBox(), Qt::Key_Return);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.grid()->currentRow(), 0);
+    EXPECT_EQ(w.grid()->currentColumn(), 15);
+    EXPECT_EQ(w.cell(0, 15), "AB");
+    EXPECT_EQ(w.state.image.get(256, 0), 'A');
+    EXPECT_EQ(w.state.image.get(256, 1), 'B');
+    EXPECT_EQ(w.state.image.get(256, 2), 0xFF);
+}
+
+// A user edits the grid with the keyboard alone: the arrows move, typing, F2 or Enter open the
+// cell, Enter commits, Escape drops an edit, Tab commits and moves on to the buttons.
+TEST(ChannelWindow, TheGridIsEditedWithTheKeyboardAlone) {
+    EditorWindow w;
+    w.keyboardAt(0, 0);
+    w.keys(w.grid(), {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
+    EXPECT_EQ(w.grid()->currentRow(), 1);
+    EXPECT_EQ(w.grid()->currentColumn(), 2);
+    // Typing opens the receive frequency; Enter commits it and opens the next cell.
+    w.type("145.5");
+    QTest::keyClick(w.textBox(), Qt::Key_Return);
+    EXPECT_EQ(w.cell(1, 2), "145.50000");
+    EXPECT_EQ(w.state.image.get(1, 2), 0x55);
+    ASSERT_TRUE(w.textBox()->isVisible());
+    EXPECT_EQ(w.focus(), w.textBox());
+    // Escape drops what was typed; the grid has the keyboard again.
+    w.type("150");
+    QTest::keyClick(w.textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.cell(1, 3), "145.50000");
+    // A setting: Enter opens its list, F4 its drop-down, where the arrows and Enter pick.
+    w.keys(w.grid(), {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    ASSERT_TRUE(w.list()->isVisible());
+    EXPECT_EQ(w.focus(), w.list());
+    QTest::keyClick(w.list(), Qt::Key_F4);
+    QTest::keyClick(w.list()->view(), Qt::Key_Down);
+    QTest::keyClick(w.list()->view(), Qt::Key_Return);
+    EXPECT_EQ(w.state.image.get(1, 14) & 0x03, 0x01);
+    // Tab commits the open cell and moves on, out of the grid.
+    QTest::keyClick(w.list(), Qt::Key_Tab);
+    EXPECT_FALSE(w.list()->isVisible());
+    EXPECT_EQ(w.cell(1, 6), "LOW");
+    EXPECT_EQ(w.focus(), w.child<QPushButton>("Command_read"));
+    QTest::keyClick(w.focus(), Qt::Key_Backtab);
+    EXPECT_EQ(w.focus(), w.grid());
+    // F2 opens the name; Tab stores it as leaving the cell does.
+    w.keys(w.grid(), {Qt::Key_End});
+    EXPECT_EQ(w.grid()->currentColumn(), 15);
+    QTest::keyClick(w.grid(), Qt::Key_F2);
+    w.type("cd");
+    QTest::keyClick(w.textBox(), Qt::Key_Tab);
+    EXPECT_EQ(w.cell(1, 15), "CD");
+    EXPECT_EQ(w.state.image.get(257, 0), 'C');
+    EXPECT_EQ(w.focus(), w.child<QPushButton>("Command_read"));
+    EXPECT_TRUE(w.prompt.messages.empty());
 }
 
 TEST(ChannelWindow, AScrollHidesTheTextBoxAndAnEditTouchesOnlyItsRow) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -234,7 +235,10 @@ TEST(FiveToneWindow, TheStandardListStoresOnlyByteFifteen) {
     EXPECT_EQ(list->currentText(), "MODAT");
     QTest::keyClicks(list, "CC");  // typing is undone
     EXPECT_EQ(w.state.image, factoryImage());
-    QTest::keyClick(list, Qt::Key_Up);
+    // A choice from the drop-down (the closed list takes no arrow).
+    QTest::keyClick(list, Qt::Key_F4);
+    QTest::keyClick(list->view(), Qt::Key_Up);
+    QTest::keyClick(list->view(), Qt::Key_Return);
     RadioImage expected = factoryImage();
     expected.set(606, 15, 13);
     EXPECT_EQ(w.state.image, expected);
@@ -298,7 +302,10 @@ TEST(FiveToneWindow, TheStandardsGridStoresAChoiceAndTheViewerFollowsTheRow) {
     EXPECT_EQ(w.child<QLabel>("Label_freq_15")->text(), "0.0");
     EXPECT_EQ(w.state.image, factoryImage());  // opening stores nothing
 
-    QTest::keyClick(list, Qt::Key_Down);
+    // A choice from the drop-down (the closed list takes no arrow).
+    QTest::keyClick(list, Qt::Key_F4);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
     EXPECT_EQ(w.state.image.get(578, 0), 6);
     w.click(w.standardsGrid(), 0, 0);
     EXPECT_EQ(w.cell(w.standardsGrid(), 2, 1), "80");
@@ -307,7 +314,9 @@ TEST(FiveToneWindow, TheStandardsGridStoresAChoiceAndTheViewerFollowsTheRow) {
 
     w.click(w.standardsGrid(), 9, 3);
     EXPECT_EQ(list->count(), 16);
-    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_F4);
+    QTest::keyClick(list->view(), Qt::Key_Up);
+    QTest::keyClick(list->view(), Qt::Key_Return);
     EXPECT_EQ(w.state.image.get(585, 2), 13);
 
     QTest::keyClicks(w.list("Combo_stxh"), "Z");  // typing is undone

@@ -21,6 +21,8 @@ constexpr int kExisting = 5;      // 88.9 MHz, factory label "NEWS" from byte 8
 constexpr int kEmpty = 6;         // Cleared: every byte 0
 constexpr int kUnprogrammed = 7;  // every byte 0xFF
 constexpr Block kNews = {0, 8, 8, 9, 0, 0, 0, 0, 'N', 'E', 'W', 'S', X, X, X, X};
+// Its name bytes once the row is stored again: four characters from byte 10.
+constexpr std::array<std::uint8_t, 8> kNewsPlaced = {X, X, 'N', 'E', 'W', 'S', X, X};
 
 struct Presets : testing::Test {
     RecordingPrompt prompt;
@@ -76,10 +78,62 @@ TEST_F(Presets, FrequencyCommitBuildsTheTextFromTheValue) {
         EXPECT_EQ(row, (FmRow{c.shown, "NEWS"})) << c.typed;
         const Block& b = block(kExisting);
         EXPECT_TRUE(std::equal(c.digits.begin(), c.digits.end(), b.begin())) << c.typed;
-        // The name bytes stay as they were.
-        EXPECT_TRUE(std::equal(kNews.begin() + 8, kNews.end(), b.begin() + 8)) << c.typed;
+        // The name the row shows, placed by its length.
+        EXPECT_TRUE(std::equal(kNewsPlaced.begin(), kNewsPlaced.end(), b.begin() + 8)) << c.typed;
         EXPECT_EQ(messages(), c.message ? std::vector{kRangeMessage} : std::vector<std::string>{})
             << c.typed;
+    }
+}
+
+// A frequency commit stores the row whole: the name the row shows goes where a name of its
+// length goes, whatever bytes it came from.
+TEST_F(Presets, AFrequencyCommitPlacesTheRowsNameByItsLength) {
+    struct Case {
+        const char* what;
+        std::array<std::uint8_t, 8> before;
+        const char* typed;
+        const char* shown;
+        std::array<std::uint8_t, 8> after;
+    };
+    const Case cases[] = {
+        {"a factory label of five from byte 8",
+         {'M', 'U', 'S', 'I', 'C', X, X, X},
+         "98.3",
+         "MUSIC",
+         {X, 'M', 'U', 'S', 'I', 'C', X, X}},
+        {"one character at byte 8",
+         {'Z', X, X, X, X, X, X, X},
+         "95",
+         "Z",
+         {X, X, X, 'Z', X, X, X, X}},
+        {"six characters stay from byte 8",
+         {'A', 'B', 'C', 'D', 'E', 'F', X, X},
+         "95",
+         "ABCDEF",
+         {'A', 'B', 'C', 'D', 'E', 'F', X, X}},
+        {"blanks and zero bytes are no part of the name",
+         {' ', 'A', 0, 'B', ' ', X, X, X},
+         "95",
+         "AB",
+         {X, X, X, 'A', 'B', X, X, X}},
+        {"eight characters keep the first six",
+         {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'},
+         "95",
+         "ABCDEF",
+         {'A', 'B', 'C', 'D', 'E', 'F', X, X}},
+        {"an out-of-range frequency stores the row too",
+         {'R', 'O', 'C', 'K', X, X, X, X},
+         "120",
+         "ROCK",
+         {X, X, 'R', 'O', 'C', 'K', X, X}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Block b = kNews;
+        std::copy(c.before.begin(), c.before.end(), b.begin() + 8);
+        state.image.setBlock(presetBlock(kExisting), b);
+        EXPECT_EQ(commitFrequency(state, kExisting, c.typed).name, c.shown);
+        EXPECT_TRUE(std::equal(c.after.begin(), c.after.end(), block(kExisting).begin() + 8));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -52,6 +54,13 @@ struct FmEditor : tarvo::test::RadioEditorHost<FmWindow> {
         QTest::keyClicks(textBox(), QString::fromUtf8(text));
     }
     void activate() const { tarvo::test::activate(window); }
+    void keyboardAt(int row, int column) { tarvo::test::keyboardOn(&main, grid(), row, column); }
+    void key(Qt::Key key, int times = 1) const {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(focus(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
     void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
@@ -117,6 +126,95 @@ TEST(FmWindow, CaptionsHeadersRowsAndSizeInEitherLanguage) {
         EXPECT_EQ(w.label(), "");
         EXPECT_TRUE(w.prompt.messages.empty());
     }
+}
+
+// At its size the window shows all 16 presets and every column whole, in either language: no
+// scroll bar, no header cut, the grid above the buttons.
+TEST(FmWindow, TheGridShowsEveryPresetAndEveryHeaderWhole) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        FmEditor w(language);
+        QTableWidget* grid = w.grid();
+        tarvo::test::expectEveryCellShown(grid);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)) << c;
+        EXPECT_GE(grid->width(), static_cast<int>(w.window->width() / 2.25));
+        EXPECT_LT(grid->geometry().bottom(), w.child<QPushButton>("Command_read")->y());
+    }
+}
+
+// A user edits the presets with the keyboard alone: the arrows move, typing, F2 or Enter open
+// the cell, Enter commits and stays in the grid, Escape drops an edit, Tab commits and moves
+// on to the buttons.
+TEST(FmWindow, TheGridIsEditedWithTheKeyboardAlone) {
+    FmEditor w;
+    const RadioImage before = w.state.image;
+    w.keyboardAt(0, 0);
+    // Enter opens and Enter closes an unchanged cell: the unprogrammed preset stays as it is.
+    w.key(Qt::Key_Down, 2);
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_Return);
+    ASSERT_EQ(w.focus(), w.textBox());
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.state.image, before);
+
+    w.key(Qt::Key_Down, 2);
+    tarvo::test::typeKeys("99.5");
+    w.key(Qt::Key_Return);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.grid()->currentRow(), 4);
+    EXPECT_EQ(w.grid()->currentColumn(), 1);
+    EXPECT_EQ(w.cell(4, 1), "99.50000");
+    EXPECT_EQ(w.preset(5),
+              (Block{0, 9, 9, 5, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_F2);
+    tarvo::test::typeKeys("ab");
+    w.key(Qt::Key_Escape);
+    EXPECT_FALSE(w.textBox()->isVisible());
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.cell(4, 2), "");
+
+    tarvo::test::typeKeys("pop");
+    w.key(Qt::Key_Tab);
+    EXPECT_EQ(w.cell(4, 2), "POP");
+    EXPECT_EQ(w.preset(5)[10], 'P');
+    EXPECT_EQ(w.focus(), w.child<QPushButton>("Command_read"));
+    w.key(Qt::Key_Backtab);
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_TRUE(w.prompt.messages.empty());
+}
+
+// A commit's message box takes the focus for a moment; when it closes, the keyboard is on the
+// grid again.
+TEST(FmWindow, AfterACommitsMessageTheKeyboardIsOnTheGrid) {
+    FmEditor w;
+    QWidget box;
+    box.show();
+    w.prompt.whileShown = [&box] { QApplication::setActiveWindow(&box); };
+    w.keyboardAt(2, 1);
+    tarvo::test::typeKeys("120");
+    w.key(Qt::Key_Return);
+    ASSERT_EQ(w.messages(), std::vector<std::string>{"操作提示|接收频率超出范围 ！"});
+    QApplication::setActiveWindow(&w.main);
+    EXPECT_EQ(w.focus(), w.grid());
+    EXPECT_EQ(w.cell(2, 1), "87.00000");
+}
+
+// A frequency committed in the grid stores the row again: the factory label, kept from byte
+// 8, goes where a name of its length goes.
+TEST(FmWindow, AFrequencyCommitPlacesTheNameByItsLength) {
+    FmEditor w;
+    ASSERT_EQ(w.preset(1)[8], 'N');
+    w.type(0, 1, "89");
+    w.click(6, 0);
+    EXPECT_EQ(w.cell(0, 1), "89.00000");
+    EXPECT_EQ(w.cell(0, 2), "NEWS");
+    EXPECT_EQ(w.preset(1),
+              (Block{0, 8, 9, 0, 0, 0, 0, 0, 0xFF, 0xFF, 'N', 'E', 'W', 'S', 0xFF, 0xFF}));
 }
 
 TEST(FmWindow, TheTextBoxOpensOverTheCellAndLeavingStores) {

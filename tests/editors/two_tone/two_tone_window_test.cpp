@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -234,10 +235,12 @@ TEST(TwoToneWindow, DecodeCellsAndTheirList) {
     EXPECT_EQ(w.toneCaption(), "2 Decode 2 Tone Frequency");
     EXPECT_EQ(w.tone("Text_A")->text(), "1358.0");
 
-    // Typing is ignored; the arrows pick.
+    // Typing is ignored; the drop-down picks (the closed list takes no arrow).
     QTest::keyClicks(w.list(), "0.N");
     EXPECT_EQ(w.list()->currentText(), "2.Transpond");
-    QTest::keyClick(w.list(), Qt::Key_Down);
+    QTest::keyClick(w.list(), Qt::Key_F4);
+    QTest::keyClick(w.list()->view(), Qt::Key_Down);
+    QTest::keyClick(w.list()->view(), Qt::Key_Return);
     EXPECT_EQ(w.state.image.get(737, 1), 3);
     Window::click(w.decode(), 1, 0);
     EXPECT_FALSE(w.list()->isVisible());
