@@ -102,6 +102,7 @@ QGroupBox* TwoToneWindow::encodeFrame(editors::Controls& c) {
          .textKeyPress = [this](int key) { return Text_Encode_KeyPress(key); },
          .textChange = [this](const std::string& t) { Text_Encode_Change(t); }});
     encodeGrid_->synced = [this] { noteShown(); };
+    c.name(encodeGrid_->table(), texts::kFrameEncode);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(encodeGrid_->table(), 1);
     auto* row = new QHBoxLayout;
@@ -131,6 +132,7 @@ QGroupBox* TwoToneWindow::decodeFrame(editors::Controls& c) {
          .scroll = [this] { MSF_Decode_Scroll(); },
          .listClick = [this](int index) { Combo_Decode_Click(index); }});
     decodeGrid_->synced = [this] { noteShown(); };
+    c.name(decodeGrid_->table(), texts::kFrameDecode);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(decodeGrid_->table(), 1);
     auto* row = new QHBoxLayout;
