@@ -1,24 +1,22 @@
 #include "editors/two_tone/two_tone_window.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTableWidget>
-#include <algorithm>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "core/address_map.h"
 #include "editors/kit/editor_buttons.h"
-#include "editors/two_tone/two_tone_defaults.h"
+#include "editors/kit/room.h"
 #include "editors/two_tone/two_tone_plan.h"
 #include "editors/two_tone/two_tone_texts.h"
-#include "ui/keys.h"
 #include "ui/qt_text.h"
 
 namespace tarvo::signalling::twotone {
@@ -35,33 +33,14 @@ constexpr const Bilingual* kDurationLabels[] = {&texts::kLabel1st, &texts::kLabe
 constexpr const char* kToneBoxNames[] = {"Text_A", "Text_B", "Text_C", "Text_D"};
 constexpr const char* kToneLabelNames[] = {"Label_A_tone", "Label_B_Tone", "Label_C_Tone",
                                            "Label_D_Tone"};
-
 constexpr int kMargin = 8;
-constexpr int kTitleRoom = 24;  // below a frame's caption
-constexpr int kRowHeight = 24;
-constexpr int kToneFrameHeight = 64;
 
 template <std::size_t N>
-QComboBox* makeList(QWidget* parent, const char* name, const std::array<std::string, N>& items) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    QStringList texts;
+void addEntries(QComboBox* list, const std::array<std::string, N>& items) {
+    QStringList entries;
     for (const std::string& item : items)
-        texts << ui::qs(item);
-    list->addItems(texts);
-    return list;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const Bilingual& text, Language language) {
-    auto* label = new QLabel(ui::qs(text, language), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
+        entries << ui::qs(item);
+    list->addItems(entries);
 }
 
 }  // namespace
@@ -72,91 +51,117 @@ TwoToneWindow::TwoToneWindow(const EditorContext& context)
           std::make_unique<link::RegionExchange>(context.state, context.link, kTwoTonePlan)),
       exchange_(static_cast<link::RegionExchange&>(transfer())),
       editing_(context.state) {
-    const Language language = state_.language;
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("TabStrip1"));
-    tabs_->addTab(ui::qs(texts::kTabEncode, language));
-    tabs_->addTab(ui::qs(texts::kTabDecode, language));
-    buildEncodeFrame();
-    buildDecodeFrame();
-    decodeFrame_->hide();
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { TabStrip1_Click(index); });
+    editors::Controls& c = controls();
+    content_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(content_);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, 0);
+    layout->setSpacing(0);
+    auto* tabs = new QTabBar(content_);
+    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->addTab(ui::qs(texts::kTabEncode, c.language()));
+    tabs->addTab(ui::qs(texts::kTabDecode, c.language()));
+    layout->addWidget(tabs);
+    pages_ = new QStackedLayout;
+    layout->addLayout(pages_, 1);
+    pages_->addWidget(encodeFrame(c));
+    pages_->addWidget(decodeFrame(c));
+    for (QTableWidget* grid : {encodeGrid_->table(), decodeGrid_->table()})
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(tabs, &QTabBar::currentChanged, this, [this](int index) { TabStrip1_Click(index); });
 
+    using editors::WhileBusy;
     addButtons({
         {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
         {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); }, editors::WhileBusy::Refused, false,
-         true},
-        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
-        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
+        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); },
+         WhileBusy::Refused, /*resetsView=*/false, /*showsImage=*/true},
+        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); },
+         WhileBusy::Refused},
+        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); },
+         WhileBusy::Refused},
         {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(map::kTwoToneFirstBlock, map::kTwoToneLastBlock);
-    exchange_.loaded = [this] { refresh(); };
+    exchange_.loaded = [this] {
+        refresh();
+        noteShown();
+    };
     refresh();
+    noteShown();
 }
 
-TwoToneWindow::~TwoToneWindow() {
-    // The boxes lose the focus as they go; the rules are gone by then.
-    for (QLineEdit* box : toneBoxes_)
-        box->removeEventFilter(this);
-}
-
-void TwoToneWindow::buildEncodeFrame() {
-    const Language language = state_.language;
-    encodeFrame_ = makeFrame(this, "Frame_encode", ui::qs(texts::kFrameEncode, language));
+// The encode frame: the grid, and the three duration lists in a row below it.
+QGroupBox* TwoToneWindow::encodeFrame(editors::Controls& c) {
+    QGroupBox* frame = c.frame(content_, "Frame_encode", texts::kFrameEncode);
     encodeGrid_ = new editors::FloatingGrid(
-        encodeFrame_, editing_.encodeGrid(), {"MSF_Encode", "Text_Encode", nullptr},
-        ui::qs(texts::kEncodeFormat, language),
-        {.click = [this](int r, int c) { MSF_Encode_Click(r, c); },
-         .leaveCell = [this](int r, int c) { MSF_Encode_LeaveCell(r, c); },
+        frame, editing_.encodeGrid(), {"MSF_Encode", "Text_Encode", nullptr},
+        ui::qs(texts::kEncodeFormat, c.language()),
+        {.click = [this](int r, int col) { MSF_Encode_Click(r, col); },
+         .leaveCell = [this](int r, int col) { MSF_Encode_LeaveCell(r, col); },
          .scroll = [this] { MSF_Encode_Scroll(); },
          .textKeyPress = [this](int key) { return Text_Encode_KeyPress(key); },
          .textChange = [this](const std::string& t) { Text_Encode_Change(t); }});
     encodeGrid_->synced = [this] { noteShown(); };
-    encodeGrid_->table()->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    using Handler = void (TwoToneWindow::*)(int);
-    constexpr Handler kHandlers[] = {&TwoToneWindow::Combo_enc_ys1_Click,
-                                     &TwoToneWindow::Combo_enc_ys2_Click,
-                                     &TwoToneWindow::Combo_enc_ys3_Click};
+    c.name(encodeGrid_->table(), texts::kFrameEncode);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(encodeGrid_->table(), 1);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    const std::function<void(int)> chosen[] = {[this](int i) { Combo_enc_ys1_Click(i); },
+                                               [this](int i) { Combo_enc_ys2_Click(i); },
+                                               [this](int i) { Combo_enc_ys3_Click(i); }};
     for (std::size_t d = 0; d < durations_.size(); ++d) {
-        durationLabels_[d] =
-            makeLabel(encodeFrame_, kDurationLabelNames[d], *kDurationLabels[d], language);
-        durations_[d] = makeList(encodeFrame_, kDurationNames[d], durationItems());
-        connect(durations_[d], &QComboBox::activated, this,
-                [this, handler = kHandlers[d]](int index) { (this->*handler)(index); });
+        if (d > 0) row->addStretch(1);
+        row->addWidget(c.label(frame, kDurationLabelNames[d], *kDurationLabels[d]));
+        durations_[d] = c.list(frame, kDurationNames[d], *kDurationLabels[d], chosen[d]);
+        addEntries(durations_[d], durationItems());
+        row->addWidget(durations_[d]);
     }
+    return frame;
 }
 
-void TwoToneWindow::buildDecodeFrame() {
-    const Language language = state_.language;
-    decodeFrame_ = makeFrame(this, "Frame_decode", ui::qs(texts::kFrameDecode, language));
+// The decode frame: the grid; below it the tone frame and the reset time.
+QGroupBox* TwoToneWindow::decodeFrame(editors::Controls& c) {
+    QGroupBox* frame = c.frame(content_, "Frame_decode", texts::kFrameDecode);
     decodeGrid_ = new editors::FloatingGrid(
-        decodeFrame_, editing_.decodeGrid(), {"MSF_Decode", nullptr, "Combo_Decode"},
-        ui::qs(texts::kDecodeFormat, language),
-        {.click = [this](int r, int c) { MSF_Decode_Click(r, c); },
-         .doubleClick = [this](int r, int c) { MSF_Decode_DblClick(r, c); },
-         .leaveCell = [this](int r, int c) { MSF_Decode_LeaveCell(r, c); },
+        frame, editing_.decodeGrid(), {"MSF_Decode", nullptr, "Combo_Decode"},
+        ui::qs(texts::kDecodeFormat, c.language()),
+        {.click = [this](int r, int col) { MSF_Decode_Click(r, col); },
+         .doubleClick = [this](int r, int col) { MSF_Decode_DblClick(r, col); },
+         .leaveCell = [this](int r, int col) { MSF_Decode_LeaveCell(r, col); },
          .scroll = [this] { MSF_Decode_Scroll(); },
          .listClick = [this](int index) { Combo_Decode_Click(index); }});
     decodeGrid_->synced = [this] { noteShown(); };
-    decodeGrid_->table()->verticalHeader()->setDefaultSectionSize(kRowHeight);
-
-    toneFrame_ = makeFrame(decodeFrame_, "Frame_Dec_xx", {});
-    for (std::size_t s = 0; s < toneBoxes_.size(); ++s) {
-        toneLabels_[s] = makeLabel(toneFrame_, kToneLabelNames[s], texts::kToneLabels[s], language);
-        auto* box = new QLineEdit(toneFrame_);
-        box->setObjectName(QString::fromLatin1(kToneBoxNames[s]));
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this, s](const QString& text) {
-            editing_.toneTyped(static_cast<int>(s), ui::str(text));
-        });
-        toneBoxes_[s] = box;
+    c.name(decodeGrid_->table(), texts::kFrameDecode);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(decodeGrid_->table(), 1);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    toneFrame_ = c.frame(frame, "Frame_Dec_xx", {});
+    auto* tones = new QHBoxLayout(toneFrame_);
+    const editors::FieldHooks::Box hooks[] = {
+        {[this](int k) { return Text_A_KeyPress(k); }, [this] { Text_A_LostFocus(); }},
+        {[this](int k) { return Text_B_KeyPress(k); }, [this] { Text_B_LostFocus(); }},
+        {[this](int k) { return Text_C_KeyPress(k); }, [this] { Text_C_LostFocus(); }},
+        {[this](int k) { return Text_D_KeyPress(k); }, [this] { Text_D_LostFocus(); }}};
+    for (int s = 0; s < kToneSlots; ++s) {
+        if (s > 0) tones->addSpacing(2 * kMargin);
+        tones->addWidget(c.label(toneFrame_, kToneLabelNames[s], texts::kToneLabels[s]));
+        toneBoxes_[s] =
+            c.textBox(toneFrame_, kToneBoxNames[s], texts::kToneLabels[s], hooks[s],
+                      [this, s](const QString& text) { editing_.toneTyped(s, ui::str(text)); });
+        tones->addWidget(toneBoxes_[s], 1);
     }
-    resetLabel_ = makeLabel(decodeFrame_, "Label_Reset", texts::kLabelReset, language);
-    resetTime_ = makeList(decodeFrame_, "Combo_Dec_Res_Time", resetTimeItems());
-    connect(resetTime_, &QComboBox::activated, this,
-            [this](int index) { Combo_Dec_Res_Time_Click(index); });
+    row->addWidget(toneFrame_, 1);
+    row->addSpacing(2 * kMargin);
+    auto* reset = new QVBoxLayout;
+    row->addLayout(reset);
+    reset->addWidget(c.label(frame, "Label_Reset", texts::kLabelReset));
+    resetTime_ = c.list(frame, "Combo_Dec_Res_Time", texts::kLabelReset,
+                        [this](int index) { Combo_Dec_Res_Time_Click(index); });
+    addEntries(resetTime_, resetTimeItems());
+    reset->addWidget(resetTime_);
+    return frame;
 }
 
 // --- showing --------------------------------------------------------------------------------
@@ -169,7 +174,6 @@ void TwoToneWindow::refresh() {
     showTones(view.toneFrame);
     encodeGrid_->sync();
     decodeGrid_->sync();
-    noteShown();
 }
 
 void TwoToneWindow::showTones(const ToneView& view) {
@@ -179,119 +183,41 @@ void TwoToneWindow::showTones(const ToneView& view) {
 }
 
 void TwoToneWindow::layoutContent(const QRect& area) {
-    const int tabHeight = tabs_->sizeHint().height();
-    tabs_->setGeometry(kMargin, area.top() + kMargin, area.width() - 2 * kMargin, tabHeight);
-    const QRect frame(kMargin, area.top() + kMargin + tabHeight, area.width() - 2 * kMargin,
-                      area.height() - kMargin - tabHeight);
-    encodeFrame_->setGeometry(frame);
-    decodeFrame_->setGeometry(frame);
-    const int fw = frame.width();
-    const int fh = frame.height();
+    content_->setGeometry(area);
+    fitGrids();
+}
 
-    // Encode: the grid on the left (as wide as its columns, at most half the frame), each
-    // duration list beside its label on the right.
-    QTableWidget* encode = encodeGrid_->table();
-    const int gridWidth =
-        std::min(fw / 2, encode->horizontalHeader()->length() + 2 * encode->frameWidth() +
-                             encode->verticalScrollBar()->sizeHint().width());
-    encode->setGeometry(kMargin, kTitleRoom, gridWidth, fh - kTitleRoom - kMargin);
-    int labelWidth = 0;
-    for (QLabel* label : durationLabels_)
-        labelWidth = std::max(labelWidth, label->sizeHint().width());
-    const int x = 3 * kMargin + gridWidth;
-    for (std::size_t d = 0; d < durations_.size(); ++d) {
-        const int y = kTitleRoom + 16 + static_cast<int>(d) * 2 * kRowHeight;
-        durationLabels_[d]->setGeometry(x, y, labelWidth, kRowHeight);
-        durations_[d]->setGeometry(x + labelWidth + kMargin, y, 90, kRowHeight);
-    }
+void TwoToneWindow::showEvent(QShowEvent* event) {
+    EditorFrame::showEvent(event);
+    fitGrids();
+}
 
-    // Decode: the grid above; the tone frame and the reset time below it.
-    const int toneTop = fh - kToneFrameHeight - kMargin;
-    decodeGrid_->table()->setGeometry(kMargin, kTitleRoom, fw - 2 * kMargin,
-                                      toneTop - kTitleRoom - kMargin);
-    const int toneWidth = fw * 3 / 4;
-    toneFrame_->setGeometry(kMargin, toneTop, toneWidth, kToneFrameHeight);
-    const int slot = (toneWidth - kMargin) / kToneSlots;
-    for (std::size_t s = 0; s < toneBoxes_.size(); ++s) {
-        const int sx = kMargin + static_cast<int>(s) * slot;
-        const int labelW = std::min(toneLabels_[s]->sizeHint().width(), slot / 2);
-        toneLabels_[s]->setGeometry(sx, kTitleRoom + 4, labelW, kRowHeight);
-        toneBoxes_[s]->setGeometry(sx + labelW + 4, kTitleRoom + 4, slot - labelW - 2 * kMargin,
-                                   kRowHeight);
-    }
-    const int rx = kMargin + toneWidth + 2 * kMargin;
-    resetLabel_->setGeometry(rx, toneTop + 8, fw - rx - kMargin, kRowHeight);
-    resetTime_->setGeometry(rx, toneTop + 8 + kRowHeight + 4, 90, kRowHeight);
+// The grids fill the frame they are shown in; the floating editors follow their cells.
+void TwoToneWindow::fitGrids() {
+    editors::fillWidth(encodeGrid_->table());
+    editors::fillWidth(decodeGrid_->table());
     encodeGrid_->sync();
     decodeGrid_->sync();
 }
 
-// --- the tabs -------------------------------------------------------------------------------
+// --- handlers -------------------------------------------------------------------------------
 
 void TwoToneWindow::TabStrip1_Click(int index) {
-    encodeFrame_->setVisible(index == 0);
-    decodeFrame_->setVisible(index == 1);
+    pages_->setCurrentIndex(index);
     showTones(editing_.tabClicked(index));
-    encodeGrid_->sync();
-}
-
-// --- the encode frame -----------------------------------------------------------------------
-
-void TwoToneWindow::MSF_Encode_Click(int row, int column) {
-    editing_.encodeClick(row, column);
+    fitGrids();
+    noteShown();
 }
 
 void TwoToneWindow::MSF_Encode_LeaveCell(int, int) {
-    if (editing_.encodeLeaveCell()) refresh();
-}
-
-void TwoToneWindow::MSF_Encode_Scroll() {
-    editing_.encodeHide();
-}
-
-int TwoToneWindow::Text_Encode_KeyPress(int keyAscii) {
-    return encodeBoxTakesKey(keyAscii) ? keyAscii : 0;
-}
-
-void TwoToneWindow::Text_Encode_Change(const std::string& text) {
-    editing_.encodeText(text);
-}
-
-void TwoToneWindow::Combo_enc_ys1_Click(int index) {
-    pickDuration(state_, 0, index);
+    if (!editing_.encodeLeaveCell()) return;
+    refresh();
     noteShown();
 }
 
-void TwoToneWindow::Combo_enc_ys2_Click(int index) {
-    pickDuration(state_, 1, index);
+void TwoToneWindow::durationChosen(int which, int index) {
+    pickDuration(state_, which, index);
     noteShown();
-}
-
-void TwoToneWindow::Combo_enc_ys3_Click(int index) {
-    pickDuration(state_, 2, index);
-    noteShown();
-}
-
-// --- the decode frame -----------------------------------------------------------------------
-
-void TwoToneWindow::MSF_Decode_Click(int row, int column) {
-    showTones(editing_.decodeClick(row, column));
-}
-
-void TwoToneWindow::MSF_Decode_DblClick(int row, int column) {
-    showTones(editing_.decodeDoubleClick(row, column));
-}
-
-void TwoToneWindow::MSF_Decode_LeaveCell(int, int) {
-    editing_.decodeLeaveCell();
-}
-
-void TwoToneWindow::MSF_Decode_Scroll() {
-    editing_.decodeHide();
-}
-
-void TwoToneWindow::Combo_Decode_Click(int index) {
-    editing_.decodePick(index);
 }
 
 void TwoToneWindow::Combo_Dec_Res_Time_Click(int index) {
@@ -299,10 +225,8 @@ void TwoToneWindow::Combo_Dec_Res_Time_Click(int index) {
     noteShown();
 }
 
-// --- the tone boxes -------------------------------------------------------------------------
-
 int TwoToneWindow::toneKey(int slot, int keyAscii) const {
-    const QString text = toneBoxes_[static_cast<std::size_t>(slot)]->text();
+    const QString text = toneBoxes_[slot]->text();
     return toneBoxTakesKey(ui::str(text), keyAscii) ? keyAscii : 0;
 }
 
@@ -310,99 +234,9 @@ void TwoToneWindow::toneLeft(int slot) {
     const std::optional<ToneCommit> result = editing_.toneLeft(slot);
     if (!result) return;
     refresh();
+    noteShown();
     // A refused value leaves the box empty, and the box keeps the focus.
-    if (*result == ToneCommit::Refused) toneBoxes_[static_cast<std::size_t>(slot)]->setFocus();
-}
-
-int TwoToneWindow::Text_A_KeyPress(int keyAscii) {
-    return toneKey(0, keyAscii);
-}
-int TwoToneWindow::Text_B_KeyPress(int keyAscii) {
-    return toneKey(1, keyAscii);
-}
-int TwoToneWindow::Text_C_KeyPress(int keyAscii) {
-    return toneKey(2, keyAscii);
-}
-int TwoToneWindow::Text_D_KeyPress(int keyAscii) {
-    return toneKey(3, keyAscii);
-}
-void TwoToneWindow::Text_A_LostFocus() {
-    toneLeft(0);
-}
-void TwoToneWindow::Text_B_LostFocus() {
-    toneLeft(1);
-}
-void TwoToneWindow::Text_C_LostFocus() {
-    toneLeft(2);
-}
-void TwoToneWindow::Text_D_LostFocus() {
-    toneLeft(3);
-}
-
-bool TwoToneWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Box s is Text_A .. Text_D; each goes to its own handlers. (A switch, not a table of
-    // member pointers: the sanitizer's bounds check misreads an index into such a table.)
-    const auto keyPress = [this](std::size_t s, int ascii) {
-        switch (s) {
-            case 0:
-                return Text_A_KeyPress(ascii);
-            case 1:
-                return Text_B_KeyPress(ascii);
-            case 2:
-                return Text_C_KeyPress(ascii);
-            default:
-                return Text_D_KeyPress(ascii);
-        }
-    };
-    const auto lostFocus = [this](std::size_t s) {
-        switch (s) {
-            case 0:
-                return Text_A_LostFocus();
-            case 1:
-                return Text_B_LostFocus();
-            case 2:
-                return Text_C_LostFocus();
-            default:
-                return Text_D_LostFocus();
-        }
-    };
-    for (std::size_t s = 0; s < toneBoxes_.size(); ++s) {
-        if (watched != toneBoxes_[s]) continue;
-        if (event->type() == QEvent::FocusOut) {
-            lostFocus(s);
-        } else if (event->type() == QEvent::KeyPress) {
-            // Keys without a character (arrows, Delete) work as in any box.
-            const int ascii = ui::keyAscii(static_cast<QKeyEvent*>(event));
-            if (ascii != 0 && ascii != 127 && keyPress(s, ascii) == 0) return true;
-        }
-    }
-    return EditorFrame::eventFilter(watched, event);
-}
-
-// --- buttons --------------------------------------------------------------------------------
-
-void TwoToneWindow::Command_read_Click() {
-    exchange_.read();
-}
-
-void TwoToneWindow::Command_write_Click() {
-    exchange_.write();
-}
-
-void TwoToneWindow::Command_def_Click() {
-    twoToneDefaults(state_.image);
-}
-
-void TwoToneWindow::Command_save_Click() {
-    showFileDialog(files::FileDialogKind::SaveImage, false);
-}
-
-void TwoToneWindow::Command_open_Click() {
-    showFileDialog(files::FileDialogKind::OpenImage, false);
-}
-
-void TwoToneWindow::Command_close_Click() {
-    closeWindow();
+    if (*result == ToneCommit::Refused) toneBoxes_[slot]->setFocus();
 }
 
 }  // namespace tarvo::signalling::twotone

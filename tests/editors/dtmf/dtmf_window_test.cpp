@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dtmf_blocks.h"
+#include "editors/dtmf/dtmf_editing.h"
 #include "editors/dtmf/dtmf_window.h"
 #include "editors/factory_image.h"
 #include "link/virtual_radio.h"
@@ -184,6 +185,40 @@ TEST(DtmfWindow, EveryControlUnderItsNameWithItsEntries) {
     EXPECT_FALSE(w.check("Check_RX")->isChecked());
     EXPECT_FALSE(w.child<QProgressBar>("ProgressBar1")->isVisible());
     EXPECT_EQ(w.status(), "");
+}
+
+// Each rights box stands under the head that names its right, in either language, and is
+// named by its control ID and its right.
+TEST(DtmfWindow, EachRightStandsUnderItsHead) {
+    const struct {
+        Language language;
+        std::vector<const char*> rights;
+        const char* firstName;
+    } cases[] = {{Language::Chinese, {"巡查", "监听", "遥晕", "遥毙", "开机"}, "主控ID码巡查"},
+                 {Language::English,
+                  {"Inspection", "Monitor", "Stun", "Kill", "Revive"},
+                  "Master Control ID Inspection"}};
+    for (const auto& c : cases) {
+        DtmfEditor w(c.language);
+        const QLabel* rows[] = {w.child<QLabel>("Label_xcjtyyybkj_1"),
+                                w.child<QLabel>("Label_xcjtyyybkj_2")};
+        for (int n = 0; n < 5; ++n) {
+            const QString right = QString::fromUtf8(c.rights[static_cast<std::size_t>(n)]);
+            const QLabel* head = rows[0]->text().contains(right) ? rows[0] : rows[1];
+            const QFontMetrics metrics = head->fontMetrics();
+            const int before =
+                metrics.horizontalAdvance(head->text().left(head->text().indexOf(right)));
+            const int left = head->mapTo(w.window, QPoint(before, 0)).x();
+            const int end = left + metrics.horizontalAdvance(right);
+            for (const char* array : {"Check_M", "Check_S"}) {
+                const auto* box = w.child<QCheckBox>(QString("%1_%2").arg(array).arg(n));
+                const int middle = box->mapTo(w.window, box->rect().center()).x();
+                EXPECT_GE(middle, left) << array << n;
+                EXPECT_LE(middle, end) << array << n;
+            }
+        }
+        EXPECT_EQ(w.check("Check_M_0")->accessibleName(), QString::fromUtf8(c.firstName));
+    }
 }
 
 TEST(DtmfWindow, OpeningNormalisesTheRegionAndShowsIt) {

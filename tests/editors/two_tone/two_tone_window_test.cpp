@@ -208,14 +208,21 @@ TEST(TwoToneWindow, EncodeCellsCommitThroughTheBox) {
 
 TEST(TwoToneWindow, DurationAndResetListsStoreWhatIsPicked) {
     Window w;
+    // A key in a closed list changes nothing; in its drop-down the arrows and Enter choose.
     auto* ys3 = w.child<QComboBox>("Combo_enc_ys3");
     ys3->setFocus();
     QTest::keyClick(ys3, Qt::Key_Down);
+    EXPECT_EQ(w.state.image.get(735, 2), 30);
+    QTest::keyClick(ys3, Qt::Key_F4);
+    QTest::keyClick(ys3->view(), Qt::Key_Down);
+    QTest::keyClick(ys3->view(), Qt::Key_Return);
     EXPECT_EQ(w.state.image.get(735, 2), 31);
     w.tab(1);
     auto* reset = w.child<QComboBox>("Combo_Dec_Res_Time");
     reset->setFocus();
-    QTest::keyClick(reset, Qt::Key_Up);
+    QTest::keyClick(reset, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(reset->view(), Qt::Key_Up);
+    QTest::keyClick(reset->view(), Qt::Key_Return);
     EXPECT_EQ(w.state.image.get(767, 0), 58);
 }
 
@@ -312,6 +319,55 @@ TEST(TwoToneWindow, ToneBoxesBelongToTheCodeTheyShow) {
     w.decode()->setFocus();
     EXPECT_EQ(w.state.image, before);
     EXPECT_EQ(w.messages().size(), 1u);
+}
+
+// The tone boxes take the editing keys as any box does (Backspace alone is discarded), and Tab
+// and Shift+Tab always move on: leaving the box, with its check.
+TEST(TwoToneWindow, ToneBoxesTakeTheEditingKeysAndTabLeavesThem) {
+    Window w(Language::English);
+    w.tab(1);
+    QLineEdit* a = w.tone("Text_A");
+    QLineEdit* b = w.tone("Text_B");
+    a->setFocus();
+
+    // Select all and Delete empty the box; Tab moves on and unsets the tone.
+    QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(a, Qt::Key_Delete);
+    EXPECT_EQ(a->text(), "");
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(w.state.image.getWordLE(752, 0), 0xFFFF);
+    EXPECT_EQ(w.state.image.getWordLE(752, 8), 0xFFFF);
+
+    // Home, End, Delete and a selection edit in place; Shift+Tab moves back and commits.
+    EXPECT_EQ(b->text(), "1124.0");
+    QTest::keyClick(b, Qt::Key_Home);
+    QTest::keyClick(b, Qt::Key_Delete);
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->text(), "124.0");
+    QTest::keyClick(b, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(b, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(b, "5");
+    EXPECT_EQ(b->text(), "1245");
+    QTest::keyClick(b, Qt::Key_Backtab);
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(w.state.image.getWordLE(752, 2), 1245);
+    EXPECT_TRUE(w.prompt.messages.empty());
+
+    // A value out of range: Tab shows the message; the box is emptied and keeps the focus.
+    QTest::keyClicks(a, "12");
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_EQ(w.messages(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+    EXPECT_EQ(a->text(), "");
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(w.state.image.getWordLE(752, 0), 0xFFFF);
+
+    // From the boxes Tab goes on to the reset time.
+    for (const char* next : {"Text_B", "Text_C", "Text_D", "Combo_Dec_Res_Time"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
 }
 
 // After a file load (or any change of the region behind the window's back) the window shows
