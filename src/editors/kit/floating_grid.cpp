@@ -67,6 +67,9 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
     table_->setItemDelegate(new PlainCellDelegate(table_));
+    // Tab and Shift+Tab move on to the window's other controls (a table would wrap round its
+    // cells for ever); the arrows move between the cells.
+    table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     connect(table_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int previousRow, int previousColumn) {
@@ -168,11 +171,18 @@ void FloatingGrid::syncTextBox(bool focus) {
     const QString text = qs(edit_.text());
     if (textBox_->text() != text) textBox_->setText(text);
     textBox_->setGeometry(cellRect(edit_.editRow(), edit_.editColumn()));
+    const bool opening = textBox_->isHidden();
     textBox_->show();
     textBox_->raise();
     if (focus) {
         textBox_->setFocus();
-        textBox_->selectAll();
+        // An opening box has its text selected, so typing replaces it; a box that gets the
+        // focus back (a refused leave) keeps its caret at the end, so typing goes on.
+        if (opening) {
+            textBox_->selectAll();
+        } else {
+            textBox_->end(false);
+        }
     }
 }
 
