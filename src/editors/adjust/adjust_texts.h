@@ -10,6 +10,11 @@
 // The alignment pages (0 to 3) are designed in Chinese and show Chinese in both languages.
 namespace tarvo::adjust::texts {
 
+// A text designed in Chinese that shows the same in both languages.
+constexpr Bilingual designed(std::string_view text) {
+    return {text, text};
+}
+
 // The window's caption when it opens (on the frequency page).
 inline constexpr Bilingual kCaption{"其他", "Other "};
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/app_state.h"
+
 namespace tarvo::adjust {
 
 namespace {
@@ -34,6 +36,11 @@ void copyFactoryToWorking(const AlignmentTable& factory, AlignmentTable& working
         for (std::size_t c = 0; c < 16; ++c)
             working[r][c] = factory[r][c];
     }
+}
+
+void restoreFactoryAlignment(AppState& state) {
+    state.factoryAlignment = factoryAlignmentTable();
+    copyFactoryToWorking(state.factoryAlignment, state.workingAlignment);
 }
 
 }  // namespace tarvo::adjust

@@ -49,6 +49,20 @@ std::string boxText(const AlignmentTable& table, Box box, int page, int index);
 std::optional<std::string> changeBox(AppState& state, Box box, int page, int index,
                                      std::string_view text);
 
+// The object names that differ between the bands (0 VHF, 1 UHF): the power page's group and
+// point labels, the squelch page's group, level labels and point labels.
+struct BandControls {
+    const char* powerFrame;
+    const char* powerPoints;
+    const char* squelchFrame;
+    const char* levels;
+    const char* squelchPoints;
+};
+inline constexpr std::array<BandControls, 2> kBandControls{{
+    {"Frame_B0_0", "Label1", "Frame_Sql_VHF", "Label_Sql_VHF", "Label_Sq_Offset_Vhf"},
+    {"Frame_B0_1", "Label_UHF", "Frame_Sql_UHF", "Label_Sql_UHF", "Label_Sq_Offset_UHF"},
+}};
+
 // --- the 13 lists of row 8 --------------------------------------------------------------------
 struct ListInfo {
     const char* control;

@@ -71,8 +71,8 @@ std::optional<int> parseLimit(std::string_view text) {
     return value;
 }
 
-bool limitKeyAccepted(std::string_view fieldText) {
-    return trimmed(fieldText).size() <= 3;
+int limitKey(std::string_view fieldText, int key) {
+    return key < ' ' || trimmed(fieldText).size() <= 3 ? key : 0;
 }
 
 LimitLeave leaveLimitField(AppState& state, int band, Edge edge, std::string_view text,

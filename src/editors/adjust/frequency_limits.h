@@ -42,9 +42,9 @@ void storeLimit(AlignmentTable& table, int band, Edge edge, int value);
 // A field's text as a limit: a whole number 0..999 (blanks around it allowed), else nothing.
 std::optional<int> parseLimit(std::string_view text);
 
-// The key rule of a frequency field: a typed character is ignored when the field, trimmed,
-// already holds more than three characters.
-bool limitKeyAccepted(std::string_view fieldText);
+// The key a frequency field takes, as its ASCII code (0: discarded): Backspace and Enter
+// always, a typed character only while the field, trimmed, holds at most three characters.
+int limitKey(std::string_view fieldText, int key);
 
 // What leaving a frequency field did: stored the band's two limits, or refused one field
 // (the one left or its partner), which then shows `text` and gets the focus back.

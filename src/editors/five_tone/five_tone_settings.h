@@ -16,6 +16,11 @@ inline constexpr std::array<SettingList, 6> kSettingLists = {
     SettingList::Delay1,    SettingList::Delay2,         SettingList::Delay3,
     SettingList::Extension, SettingList::DecodeStandard, SettingList::ResetTime};
 
+// The lists' object names, in the order of kSettingLists.
+inline constexpr std::array<const char*, kSettingLists.size()> kSettingListNames{
+    "Combo_Enc_ys1", "Combo_Enc_ys2",    "Combo_enc_ys3",
+    "Combo_Enc_ys4", "Combo_Decode_Std", "Combo_Dec_Res_Time"};
+
 // The check box rows: call frames (byte 9) and display frames (byte 10), boxes k = 0..2.
 enum class FrameBoxes { Call, Display };
 

@@ -90,13 +90,14 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
     const int textHeight = table_->fontMetrics().height();
     table_->verticalHeader()->setMinimumSectionSize(textHeight + kLeastRowPadding);
     table_->verticalHeader()->setDefaultSectionSize(textHeight + kRowPadding);
-    // Tab moves the focus on, out of the grid; the arrows move through the cells.
-    table_->setTabKeyNavigation(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setWordWrap(false);
     table_->setItemDelegate(new PlainCellDelegate(table_));
+    // Tab and Shift+Tab move on to the window's other controls (a table would wrap round its
+    // cells for ever); the arrows move between the cells.
+    table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     connect(table_, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int previousRow, int previousColumn) {
@@ -244,11 +245,18 @@ void FloatingGrid::syncTextBox(bool focus) {
     if (textBox_->text() != text) textBox_->setText(text);
     textBox_->setGeometry(cellRect(edit_.editRow(), edit_.editColumn()));
     textBox_->setAccessibleName(columnTitle(edit_.editColumn()));
+    const bool opening = textBox_->isHidden();
     textBox_->show();
     textBox_->raise();
     if (focus) {
         textBox_->setFocus();
-        textBox_->selectAll();
+        // An opening box has its text selected, so typing replaces it; a box that gets the
+        // focus back (a refused leave) keeps its caret at the end, so typing goes on.
+        if (opening) {
+            textBox_->selectAll();
+        } else {
+            textBox_->end(false);
+        }
     }
 }
 

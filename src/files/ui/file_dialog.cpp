@@ -135,8 +135,18 @@ FileDialog::FileDialog(FileDialogKind kind, AppState& state, QWidget* mainWindow
     fillDrives();
     setFolder(QDir::currentPath());
 
+    // Half the main window's width and height, centred in its inner area.
     const QSize size = tarvo::ui::sizeFromMain(mainWindow, 2, 2);
-    setGeometry(tarvo::ui::centredInMain(mainWindow, size, true));
+    const QRect centred = tarvo::ui::centredInMain(mainWindow, size, true);
+    if (kind == FileDialogKind::OpenAdjust || kind == FileDialogKind::SaveAdjust) {
+        // The adjustment dialogs open at the top of that area, title bar included: the
+        // adjustment editor is centred there too, and its buttons, at its foot, stay in sight.
+        resize(size);
+        move(centred.left(),
+             centred.top() - tarvo::ui::centredInMain(mainWindow, size, false).top());
+    } else {
+        setGeometry(centred);
+    }
 }
 
 QString FileDialog::folder() const {

@@ -108,9 +108,10 @@ TEST(FrequencyLimits, FieldsShowTheDigitsWithOneSpace) {
 }
 
 TEST(FrequencyLimits, TypingStopsAfterThreeCharacters) {
-    EXPECT_TRUE(limitKeyAccepted(""));
-    EXPECT_TRUE(limitKeyAccepted(" 130 "));
-    EXPECT_FALSE(limitKeyAccepted("1300"));
+    EXPECT_EQ(limitKey("", '1'), '1');
+    EXPECT_EQ(limitKey(" 130 ", '5'), '5');
+    EXPECT_EQ(limitKey("1300", '5'), 0);
+    EXPECT_EQ(limitKey("1300", 8), 8);  // Backspace always
 }
 
 TEST(FrequencyLimits, ParsingTakesWholeNumbersOfAtMostThreeDigits) {

@@ -334,6 +334,67 @@ TEST(AdjustWindow, CloseTakesTheAdjustmentFileDialogsAlong) {
     EXPECT_EQ(w.dialogs.current(FileDialogKind::OpenAdjust), nullptr);
 }
 
+TEST(AdjustWindow, TabWalksEveryPageInOrderAndMovesOnToTheButtons) {
+    const auto names = [](const char* name, int count) {
+        std::vector<QString> out;
+        for (int k = 0; k < count; ++k)
+            out.push_back(ui::arrayName(name, k));
+        return out;
+    };
+    const auto join = [](std::initializer_list<std::vector<QString>> parts) {
+        std::vector<QString> out;
+        for (const auto& part : parts)
+            out.insert(out.end(), part.begin(), part.end());
+        return out;
+    };
+    std::vector<QString> lists;
+    for (const ListInfo& info : kLists)
+        lists.push_back(QString::fromLatin1(info.control));
+    const struct {
+        int page;
+        std::vector<QString> order;
+    } pages[] = {
+        {0, join({names("Text1", 16), names("Text2", 16)})},
+        {2, join({names("Text_SQ_VHF", 10), names("Text_Sq_Offset_VHF", 16),
+                  names("Text_SQ_UHF", 10), names("Text_Sq_Offset_UHF", 16)})},
+        {3, lists},
+        {4, {"Text_Freq_L_0", "Text_Freq_H_0", "Text_Freq_L_1", "Text_Freq_H_1"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        AdjustEditor w;
+        w.tab(p.page);
+        w.child<QWidget>(p.order.front().toLatin1())->setFocus();
+        std::vector<QString> visited;
+        for (std::size_t i = 0; i < p.order.size(); ++i) {
+            visited.push_back(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, p.order);
+        // No page keeps the focus: the buttons follow, and Shift+Tab goes back.
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command_read");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), p.order.back());
+        EXPECT_EQ(w.state.workingAlignment, w.state.factoryAlignment);
+        EXPECT_TRUE(w.prompt.messages.empty());
+    }
+}
+
+TEST(AdjustWindow, TheFileDialogsLeaveTheButtonsInSight) {
+    for (const auto kind : {FileDialogKind::OpenAdjust, FileDialogKind::SaveAdjust}) {
+        AdjustEditor w;
+        w.press(kind == FileDialogKind::OpenAdjust ? "Command_open" : "Command_save");
+        const QWidget* dialog = w.dialogs.current(kind);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* name : {"Command_read", "Command_write", "Command_def", "Command_open",
+                                 "Command_save", "Command_close"}) {
+            const QPushButton* button = w.child<QPushButton>(name);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_FALSE(dialog->frameGeometry().intersects(onScreen)) << name;
+        }
+    }
+}
+
 // --- the adjustment-file hand-over, on the 500 ms poll ------------------------------------------
 
 TEST(AdjustWindow, ASaveRequestIsServedWithinHalfASecond) {

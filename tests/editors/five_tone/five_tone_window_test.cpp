@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include "editors/five_tone/five_tone_window.h"
 #include "link/virtual_radio.h"
 #include "radio_editor_host.h"
+#include "ui/control_names.h"
 #include "ui/grid_format.h"
 #include "widget_test.h"
 
@@ -58,6 +60,13 @@ struct Editor : test::RadioEditorHost<FiveToneWindow> {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre(grid, r, c));
     }
     QString cell(QTableWidget* grid, int r, int c) const { return ui::cellText(grid, r, c); }
+    // The user opens a list's drop-down with F4 and chooses the next entry with Down and Enter.
+    static void chooseNext(QComboBox* list) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    }
     void run() { ASSERT_TRUE(clock.runUntilIdle(600'000)); }
 };
 
@@ -276,12 +285,12 @@ TEST(FiveToneWindow, ListsAndFrameBoxesStoreIntoBlock607) {
     EXPECT_EQ(w.state.image.get(607, 11), 79);
     EXPECT_EQ(w.state.image.get(607, 9), 0xF9);
 
-    QTest::keyClick(w.list("Combo_Enc_ys2"), Qt::Key_Down);
+    Editor::chooseNext(w.list("Combo_Enc_ys2"));
     EXPECT_EQ(w.state.image.get(607, 1), 21);
     QTest::keyClicks(w.list("Combo_Decode_Std"), "E");  // typing is undone
     EXPECT_EQ(w.list("Combo_Decode_Std")->currentText(), "CCIR1");
     EXPECT_EQ(w.state.image.get(607, 8), 0);
-    QTest::keyClick(w.list("Combo_Decode_Std"), Qt::Key_Down);
+    Editor::chooseNext(w.list("Combo_Decode_Std"));
     EXPECT_EQ(w.state.image.get(607, 8), 1);
 
     w.child<QCheckBox>("Check_Decode_HJ_0")->click();
@@ -321,8 +330,36 @@ TEST(FiveToneWindow, TheStandardsGridStoresAChoiceAndTheViewerFollowsTheRow) {
 
     QTest::keyClicks(w.list("Combo_stxh"), "Z");  // typing is undone
     EXPECT_EQ(w.list("Combo_stxh")->currentText(), "EEA");
-    QTest::keyClick(w.list("Combo_stxh"), Qt::Key_Down);
+    Editor::chooseNext(w.list("Combo_stxh"));
     EXPECT_EQ(w.child<QLabel>("Label_freq_0")->text(), "600.0");
+}
+
+TEST(FiveToneWindow, TabLeavesEachGridAndVisitsTheTabInOrder) {
+    const struct {
+        int tab;
+        std::vector<const char*> order;
+    } tabs[] = {
+        {0, {"MSF_Chann", "Combo_stxh", "Command_read"}},
+        {1,
+         {"MSF_Encode", "Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_enc_ys3", "Combo_Enc_ys4",
+          "Check_Decode_HJ_0", "Check_Decode_HJ_1", "Check_Decode_HJ_2", "Check_Decode_Disp_0",
+          "Check_Decode_Disp_1", "Check_Decode_Disp_2", "Combo_Decode_Std", "Combo_Dec_Res_Time",
+          "Command_read"}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        Editor w;
+        QApplication::setActiveWindow(&w.main);
+        w.tab(t.tab);
+        w.child<QWidget>(t.order.front())->setFocus();
+        std::vector<QString> visited;
+        for (std::size_t i = 0; i < t.order.size(); ++i) {
+            visited.push_back(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, std::vector<QString>(t.order.begin(), t.order.end()));
+        EXPECT_EQ(w.state.image, factoryImage());
+    }
 }
 
 TEST(FiveToneWindow, ActivationShowsWhatChangedInTheRegion) {
@@ -342,6 +379,56 @@ TEST(FiveToneWindow, ActivationShowsWhatChangedInTheRegion) {
     EXPECT_EQ(w.cell(w.encodeGrid(), 8, 4), "CCIR2");
     EXPECT_EQ(w.cell(w.standardsGrid(), 4, 1), "200");
     EXPECT_FALSE(w.textBox()->isVisible());
+}
+
+TEST(FiveToneWindow, AFileOpenedWhileItIsShownShowsInEveryControlOfBothTabs) {
+    Editor w;
+    w.tab(1);
+    w.click(w.encodeGrid(), 0, 1);
+    ASSERT_TRUE(w.textBox()->isVisible());
+
+    // A file load replaces the whole image and says so.
+    RadioImage file = factoryImage();
+    file.setBlock(576, {3, 2, X, X, X, X, X, X, X, X, X, X, X, X, X, X});
+    file.set(590, 0, 18);
+    file.fillBlock(592, X);
+    file.setBlock(594, {7, 7, 7, 7, 7, 1, X, X, X, X, X, X, X, X, X, 5});
+    file.setBlock(607, {1, 2, 3, 4, X, X, X, X, 14, 6, 1, 0, X, X, X, X});
+    w.state.image = file;
+    w.state.imageChanged.notify();
+
+    EXPECT_FALSE(w.textBox()->isVisible());
+    const struct {
+        QTableWidget* grid;
+        int row;
+        int column;
+        const char* text;
+    } cells[] = {
+        {w.standardsGrid(), 0, 1, "50"}, {w.standardsGrid(), 0, 2, "2"},
+        {w.standardsGrid(), 0, 3, " "},  {w.standardsGrid(), 14, 1, "200"},
+        {w.encodeGrid(), 0, 1, "     "}, {w.encodeGrid(), 0, 4, ""},
+        {w.encodeGrid(), 2, 1, "77777"}, {w.encodeGrid(), 2, 2, "1    "},
+        {w.encodeGrid(), 2, 4, "ZVEI3"}, {w.encodeGrid(), 14, 4, "MODAT"},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(w.cell(c.grid, c.row, c.column), c.text) << c.row << "," << c.column;
+    const struct {
+        const char* name;
+        const char* text;
+    } lists[] = {{"Combo_Enc_ys1", "10"},       {"Combo_Enc_ys2", "20"},
+                 {"Combo_enc_ys3", "30"},       {"Combo_Enc_ys4", "40"},
+                 {"Combo_Decode_Std", "MODAT"}, {"Combo_Dec_Res_Time", "100"}};
+    for (const auto& l : lists)
+        EXPECT_EQ(w.list(l.name)->currentText(), l.text) << l.name;
+    const bool call[] = {false, true, true};
+    const bool display[] = {true, false, false};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(w.child<QCheckBox>(ui::arrayName("Check_Decode_HJ", k).toLatin1())->isChecked(),
+                  call[k]);
+        EXPECT_EQ(w.child<QCheckBox>(ui::arrayName("Check_Decode_Disp", k).toLatin1())->isChecked(),
+                  display[k]);
+    }
+    EXPECT_EQ(w.state.image, file);  // showing stores nothing
 }
 
 TEST(FiveToneWindow, DefaultRebuildsTheToneTablesAndReloads) {
