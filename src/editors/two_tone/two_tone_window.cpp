@@ -194,8 +194,8 @@ void TwoToneWindow::showEvent(QShowEvent* event) {
 
 // The grids fill the frame they are shown in; the floating editors follow their cells.
 void TwoToneWindow::fitGrids() {
-    editors::fillWidth(encodeGrid_->table());
-    editors::fillWidth(decodeGrid_->table());
+    encodeGrid_->fillWidth();
+    decodeGrid_->fillWidth();
     encodeGrid_->sync();
     decodeGrid_->sync();
 }
