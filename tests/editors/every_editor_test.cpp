@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +14,13 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <map>
 #include <set>
 #include <string>
 
 #include "core/address_map.h"
+#include "editors/adjust/alignment_defaults.h"
 #include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "files/ui/file_dialog.h"
@@ -70,6 +74,8 @@ struct Editor : tarvo::test::VirtualLink {
         : radio({}, faults) {
         state.language = language;
         state.image = image;
+        state.factoryAlignment = adjust::factoryAlignmentTable();
+        state.workingAlignment = state.factoryAlignment;
         state.portNumber = 1;
         link::connectToLine(radio, line, 1);
         main.resize(1280, 1024);
@@ -189,6 +195,56 @@ TEST(EveryEditor, NoPortAndASilentRadioLeaveTheImageAsItWas) {
             EXPECT_EQ(silent.state.image, image);
             EXPECT_EQ(silent.state.workingAlignment, table);
             EXPECT_GE(silent.radio.log().size(), 2u);  // it tried, and tried again
+        }
+    }
+}
+
+// The keyboard policy of every editor, on every list and text box it shows: a key never changes
+// a closed list and F4 opens it; Tab leaves every text box; every control has a name for a
+// screen reader.
+TEST(EveryEditor, ListsTextBoxesAndNamesFollowTheOnePolicy) {
+    for (const Row& row : kRows) {
+        for (const Language language : {Language::Chinese, Language::English}) {
+            SCOPED_TRACE(row.name);
+            Editor e(row.id, factoryImage(), language);
+            e.main.activateWindow();
+            QApplication::setActiveWindow(&e.main);
+            const RadioImage before = e.state.image;
+            int lists = 0;
+            for (QComboBox* list : e.window->findChildren<QComboBox*>()) {
+                if (!list->isVisible() || !list->isEnabled()) continue;
+                SCOPED_TRACE(list->objectName().toStdString());
+                ++lists;
+                EXPECT_FALSE(list->accessibleName().isEmpty());
+                list->setFocus();
+                const int index = list->currentIndex();
+                for (const Qt::Key key : {Qt::Key_A, Qt::Key_Down, Qt::Key_End, Qt::Key_PageUp})
+                    QTest::keyClick(list, key);
+                EXPECT_EQ(list->currentIndex(), index);
+                QTest::keyClick(list, Qt::Key_F4);
+                EXPECT_TRUE(list->view()->isVisible());
+                list->hidePopup();
+            }
+            for (QLineEdit* box : e.window->findChildren<QLineEdit*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                if (qobject_cast<QComboBox*>(box->parentWidget()) != nullptr) continue;
+                SCOPED_TRACE(box->objectName().toStdString());
+                EXPECT_FALSE(box->accessibleName().isEmpty());
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Tab);
+                EXPECT_FALSE(box->hasFocus());
+            }
+            for (const QAbstractButton* button : e.window->findChildren<QAbstractButton*>()) {
+                if (button->isVisible() && !button->text().isEmpty())
+                    EXPECT_FALSE(button->accessibleName().isEmpty())
+                        << button->objectName().toStdString();
+            }
+            EXPECT_EQ(e.state.image, before);  // no key changed a value
+            // (The channel and FM editors' lists are their grids' floating ones; the adjustment
+            // editor opens on its frequency page.)
+            if (row.id != EditorId::Channels && row.id != EditorId::Fm &&
+                row.id != EditorId::Adjust)
+                EXPECT_GT(lists, 0);
         }
     }
 }

@@ -14,7 +14,6 @@
 
 #include "editors/adjust/adjust_window.h"
 #include "editors/adjust/alignment_defaults.h"
-#include "editors/editor_catalogue.h"
 #include "files/adjust_file.h"
 #include "link/virtual_radio.h"
 #include "radio_editor_host.h"
@@ -115,13 +114,6 @@ TEST(AdjustWindow, OpensOnTheFrequencyPageInEitherLanguage) {
         EXPECT_EQ(w.box("Text_Freq_H", 1)->text(), " 480");
         EXPECT_TRUE(w.prompt.messages.empty());
     }
-}
-
-TEST(AdjustWindow, TheCatalogueHasIt) {
-    bool found = false;
-    for (const editors::CatalogueEntry& e : editors::editorCatalogue())
-        found = found || e.id == EditorId::Adjust;
-    EXPECT_TRUE(found);
 }
 
 TEST(AdjustWindow, LeavingALimitFieldChecksIt) {

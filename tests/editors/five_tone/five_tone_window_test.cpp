@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/five_tone.h"
-#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/five_tone/five_tone_window.h"
 #include "link/virtual_radio.h"
@@ -530,7 +529,7 @@ TEST(FiveToneWindow, WriteSendsFreshToneTablesAndTheRegion) {
     EXPECT_EQ(w.child<QLabel>("Label_tr_count")->text(), "Complete writing Signal parameters ");
 }
 
-TEST(FiveToneWindow, OpenSaveAndCloseAndTheCatalogue) {
+TEST(FiveToneWindow, OpenSaveAndClose) {
     Editor w;
     w.press("Command_open");
     w.press("Command_save");
@@ -541,11 +540,6 @@ TEST(FiveToneWindow, OpenSaveAndCloseAndTheCatalogue) {
     w.press("Command_close");
     EXPECT_TRUE(frame.isNull() || !frame->isVisible());
     EXPECT_FALSE(w.line.held(1));
-
-    bool listed = false;
-    for (const auto& entry : editors::editorCatalogue())
-        listed = listed || entry.id == EditorId::FiveTone;
-    EXPECT_TRUE(listed);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/fm/fm_preset.h"
 #include "editors/fm/fm_window.h"
@@ -445,16 +444,6 @@ TEST(FmWindow, ClearDefaultOpenSaveAndClose) {
     const auto* open = w.dialogs.current(FileDialogKind::OpenImage);
     EXPECT_TRUE(open == nullptr || !open->isVisible());
     EXPECT_FALSE(w.line.held(1));
-}
-
-TEST(FmWindow, TheCatalogueMakesTheFmEditor) {
-    const auto catalogue = editors::editorCatalogue();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [](const auto& e) { return e.id == EditorId::Fm; });
-    ASSERT_NE(entry, catalogue.end());
-    tarvo::test::EditorHost<FmWindow> host;
-    std::unique_ptr<QWidget> window(entry->make(host.context()));
-    EXPECT_EQ(window->objectName(), "frm_FM");
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/options/options_window.h"
 #include "link/identity.h"
@@ -605,16 +604,6 @@ TEST(OptionsWindow, DefaultOpenSaveAndClose) {
     const auto* stillOpen = w.dialogs.current(FileDialogKind::OpenImage);
     EXPECT_TRUE(stillOpen == nullptr || !stillOpen->isVisible());
     EXPECT_TRUE(w.prompt.messages.empty());
-}
-
-TEST(OptionsWindow, TheCatalogueMakesTheOptionsEditor) {
-    const auto catalogue = editors::editorCatalogue();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [](const auto& e) { return e.id == EditorId::Options; });
-    ASSERT_NE(entry, catalogue.end());
-    tarvo::test::EditorHost<OptionsWindow> host;
-    std::unique_ptr<QWidget> window(entry->make(host.context()));
-    EXPECT_EQ(window->objectName(), "frm_option");
 }
 
 }  // namespace

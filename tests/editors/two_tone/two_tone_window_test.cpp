@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
 #include "editors/two_tone/two_tone_defaults.h"
 #include "editors/two_tone/two_tone_window.h"
@@ -483,19 +482,6 @@ TEST(TwoToneWindow, OpenSaveDefaultAndClose) {
     w.press("Command_close");
     EXPECT_TRUE(frame.isNull() || !frame->isVisible());
     EXPECT_TRUE(w.prompt.messages.empty());
-}
-
-TEST(TwoToneWindow, IsInTheCatalogue) {
-    Window w;
-    int found = 0;
-    for (const editors::CatalogueEntry& e : editors::editorCatalogue()) {
-        if (e.id != EditorId::TwoTone) continue;
-        ++found;
-        QWidget* made = e.make(w.context());
-        EXPECT_EQ(made->objectName(), "frm_2tone");
-        delete made;
-    }
-    EXPECT_EQ(found, 1);
 }
 
 }  // namespace
