@@ -44,18 +44,7 @@ DtmfWindow::DtmfWindow(const EditorContext& context)
     lockOut->addWidget(control(local, "Check_TX", -1, texts::kTxDisable));
     lockOut->addStretch(1);
 
-    using editors::WhileBusy;
-    addButtons({
-        {"Command_read", editors::buttons::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", editors::buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", editors::buttons::kDefault, [this] { Command_def_Click(); },
-         WhileBusy::Refused, /*resetsView=*/false, /*showsImage=*/true},
-        {"Command_save", editors::buttons::kSave, [this] { Command_save_Click(); },
-         WhileBusy::Refused},
-        {"Command_open", editors::buttons::kOpen, [this] { Command_open_Click(); },
-         WhileBusy::Refused},
-        {"Command_close", editors::buttons::kClose, [this] { Command_close_Click(); }},
-    });
+    addButtons(editors::standardButtons(this, /*defaultResetsView=*/false));
     watchBlocks(map::kDtmfFirstBlock, map::kDtmfLastBlock);
     exchange_.loaded = [this] {
         refresh();

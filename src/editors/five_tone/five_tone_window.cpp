@@ -33,17 +33,7 @@ FiveToneWindow::FiveToneWindow(const EditorContext& context)
     // A store of the user's is what the window shows.
     standards_->stored = encode_->stored = [this] { noteShown(); };
 
-    using editors::WhileBusy;
-    namespace buttons = editors::buttons;
-    addButtons({
-        {"Command_read", buttons::kRead, [this] { Command_read_Click(); }},
-        {"Command_write", buttons::kWrite, [this] { Command_write_Click(); }},
-        {"Command_def", buttons::kDefault, [this] { Command_def_Click(); }, WhileBusy::Refused,
-         /*resetsView=*/true, /*showsImage=*/true},
-        {"Command_save", buttons::kSave, [this] { Command_save_Click(); }, WhileBusy::Refused},
-        {"Command_open", buttons::kOpen, [this] { Command_open_Click(); }, WhileBusy::Refused},
-        {"Command_close", buttons::kClose, [this] { Command_close_Click(); }},
-    });
+    addButtons(editors::standardButtons(this, /*defaultResetsView=*/true));
     watchBlocks(map::kFiveToneFirstBlock, map::kFiveToneLastBlock);
 
     // The radio always gets tone tables computed afresh, as from the whole-radio write.

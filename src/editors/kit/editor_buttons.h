@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/language.h"
 
@@ -41,5 +42,23 @@ inline constexpr Bilingual kOpen{"打  开", "Open"};
 inline constexpr Bilingual kClose{"关  闭", "Close"};
 
 }  // namespace buttons
+
+// The six buttons of an editor whose handlers carry the usual names (`Command_read_Click`,
+// `Command_write_Click`, `Command_def_Click`, `Command_save_Click`, `Command_open_Click`,
+// `Command_close_Click`) under the usual object names and captions: Default, Save and Open are
+// refused while the editor exchanges, and Default shows the image again after its store
+// (resetting the view first when `defaultResetsView`).
+template <class Window>
+std::vector<FrameButton> standardButtons(Window* w, bool defaultResetsView) {
+    return {
+        {"Command_read", buttons::kRead, [w] { w->Command_read_Click(); }},
+        {"Command_write", buttons::kWrite, [w] { w->Command_write_Click(); }},
+        {"Command_def", buttons::kDefault, [w] { w->Command_def_Click(); }, WhileBusy::Refused,
+         defaultResetsView, true},
+        {"Command_save", buttons::kSave, [w] { w->Command_save_Click(); }, WhileBusy::Refused},
+        {"Command_open", buttons::kOpen, [w] { w->Command_open_Click(); }, WhileBusy::Refused},
+        {"Command_close", buttons::kClose, [w] { w->Command_close_Click(); }},
+    };
+}
 
 }  // namespace tarvo::editors

@@ -60,7 +60,7 @@ EditorFrame::~EditorFrame() {
         QObject::disconnect(child, nullptr, this, nullptr);
 }
 
-void EditorFrame::addButtons(std::initializer_list<FrameButton> buttons) {
+void EditorFrame::addButtons(const std::vector<FrameButton>& buttons) {
     for (const FrameButton& b : buttons) {
         auto* button = new QPushButton(ui::qs(b.caption, state_.language), this);
         button->setObjectName(QString::fromLatin1(b.name));

@@ -60,7 +60,7 @@ protected:
 
     // Makes the buttons, in this order, captioned in the language of the moment. A click runs
     // the button's handler with the rules of its row.
-    void addButtons(std::initializer_list<FrameButton> buttons);
+    void addButtons(const std::vector<FrameButton>& buttons);
     QPushButton* button(const char* name) const;
     // The window's controls are made here (object name, caption, accessible name, list policy,
     // field hooks).
