@@ -58,9 +58,9 @@ QComboBox* Controls::list(QWidget* parent, const QString& name, const Bilingual&
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     this->name(combo, accessible);
-    // As wide as its longest entry: no entry is cut in the closed list or in its drop-down.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    lists_->watch(combo);
+    // As wide as its longest entry (the list policy measures the entries when the list is first
+    // shown): no entry is cut in the closed list or in its drop-down.
+    lists_->watch(combo, /*fit=*/true);
     if (chosen) QObject::connect(combo, &QComboBox::activated, window_, std::move(chosen));
     return combo;
 }

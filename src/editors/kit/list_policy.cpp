@@ -3,11 +3,21 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace tarvo::editors {
 
-void ListPolicy::watch(QComboBox* list) {
+void ListPolicy::watch(QComboBox* list, bool fit) {
+    if (fit) {
+        // Its width comes from fitToEntries, not from measuring every entry each time Qt asks.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        fitted_.insert(list);
+        QObject::connect(list, &QObject::destroyed, this, [this, list] { fitted_.erase(list); });
+    }
     list->installEventFilter(this);
     if (list->lineEdit() != nullptr) list->lineEdit()->installEventFilter(this);
 }
@@ -19,7 +29,36 @@ bool ListPolicy::opensList(int key, Qt::KeyboardModifiers modifiers) {
            (key == Qt::Key_Space && plain);
 }
 
+void ListPolicy::fitToEntries(QComboBox* list) {
+    const QAbstractItemModel* model = list->model();
+    const int rows = model->rowCount(list->rootModelIndex());
+    // Lists of one font with one model share the measurement.
+    Widest& w = widest_[{model, list->fontMetrics().height()}];
+    if (w.rows != rows) {
+        w = {rows, 0};
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int r = 0; r < rows; ++r) {
+            const QString text = model->index(r, list->modelColumn(), list->rootModelIndex())
+                                     .data(Qt::DisplayRole)
+                                     .toString();
+            w.width = std::max(w.width, metrics.horizontalAdvance(text));
+        }
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QSize text(w.width, list->fontMetrics().height());
+    const int width =
+        list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width();
+    list->setMinimumWidth(std::max(list->minimumWidth(), width));
+    list->view()->setMinimumWidth(width);
+}
+
 bool ListPolicy::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        auto* shown = qobject_cast<QComboBox*>(watched);
+        if (shown != nullptr && fitted_.count(shown) != 0) fitToEntries(shown);
+    }
     auto* list = qobject_cast<QComboBox*>(watched);
     if (list == nullptr && watched->parent() != nullptr)
         list = qobject_cast<QComboBox*>(watched->parent());
