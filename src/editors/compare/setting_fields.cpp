@@ -132,8 +132,10 @@ void addOptions(Fields& fields) {
     constexpr std::pair<CodeField, Bilingual> kCodes[] = {{CodeField::Ani, texts::kAni},
                                                           {CodeField::PttBegin, texts::kPttBegin},
                                                           {CodeField::PttEnd, texts::kPttEnd}};
-    for (const auto& [field, caption] : kCodes) {
-        fields.add(named(window, english(caption)), {{codeBlock(field), 0, RadioImage::kBlockSize}},
+    for (const auto& code : kCodes) {
+        const CodeField field = code.first;
+        fields.add(named(window, english(code.second)),
+                   {{codeBlock(field), 0, RadioImage::kBlockSize}},
                    [field](const RadioImage& image) { return showCode(image, field); });
     }
 }
