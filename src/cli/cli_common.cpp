@@ -10,15 +10,6 @@
 namespace tarvo::cli {
 
 namespace {
-constexpr std::array<std::pair<Region, const char*>, 7> kRegionNames{{
-    {Region::Channels, "channels"},
-    {Region::Options, "options"},
-    {Region::Fm, "fm"},
-    {Region::Dtmf, "dtmf"},
-    {Region::TwoTone, "2tone"},
-    {Region::FiveTone, "5tone"},
-    {Region::Adjust, "adjust"},
-}};
 
 std::string hexEscape(unsigned char c) {
     char buf[8];
@@ -58,22 +49,6 @@ bool parseLanguage(const std::string& text, Language& language) {
     return false;
 }
 
-bool parseRegion(const std::string& text, Region& region) {
-    for (const auto& [r, name] : kRegionNames) {
-        if (text == name) {
-            region = r;
-            return true;
-        }
-    }
-    return false;
-}
-
-const char* regionName(Region region) {
-    for (const auto& [r, name] : kRegionNames) {
-        if (r == region) return name;
-    }
-    return "whole";
-}
 
 std::string printable(const std::string& text) {
     std::string out;
@@ -99,13 +74,6 @@ std::string printable(const std::string& text) {
         }
     }
     return out;
-}
-
-bool isAdjustFileName(const std::filesystem::path& file) {
-    std::string e = file.extension().string();
-    std::transform(e.begin(), e.end(), e.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return e == files::kAdjustSuffix;
 }
 
 }  // namespace tarvo::cli

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/language.h"
+#include "editors/regions/region.h"
+#include "files/file_name_rules.h"
 
 namespace tarvo::cli {
 
@@ -26,9 +28,7 @@ struct RadioPort {
     friend bool operator==(const RadioPort&, const RadioPort&) = default;
 };
 
-// The part of the radio memory a read or write exchanges: the whole radio, or one editor's
-// region through that editor's own exchange.
-enum class Region { Whole, Channels, Options, Fm, Dtmf, TwoTone, FiveTone, Adjust };
+using regions::Region;
 
 struct Options {
     Language language = Language::English;
@@ -42,13 +42,10 @@ struct Options {
 };
 
 bool parseLanguage(const std::string& text, Language& language);
-// "channels", "options", "fm", "dtmf", "2tone", "5tone", "adjust".
-bool parseRegion(const std::string& text, Region& region);
-const char* regionName(Region region);
+using regions::parseRegion;
+using regions::regionName;
 
-// Whether a file name is an adjustment file's (".adj", in any case); any other is taken for an
-// image file.
-bool isAdjustFileName(const std::filesystem::path& file);
+using files::isAdjustFileName;
 
 // A message line made safe for a terminal: control characters, a byte-order mark and bytes
 // that are not UTF-8 are shown escaped (\x1B, \uFEFF); other text, Chinese included, as is.

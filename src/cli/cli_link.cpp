@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "cli/cli_region.h"
+#include "editors/regions/region_io.h"
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
@@ -15,6 +15,8 @@
 #include "link/whole_radio.h"
 
 namespace tarvo::cli {
+
+using namespace regions;
 
 namespace fs = std::filesystem;
 namespace t = link::texts;

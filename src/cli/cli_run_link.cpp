@@ -7,13 +7,15 @@
 
 #include "cli/cli_fleet.h"
 #include "cli/cli_link.h"
-#include "cli/cli_region.h"
+#include "editors/regions/region_io.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
 #include "link/qt_serial_port.h"
 #include "link/qt_timer.h"
 
 namespace tarvo::cli {
+
+using namespace regions;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "files/file_name_rules.h"
 
+#include <algorithm>
+
 #include <array>
 
 #include "core/text_number.h"
@@ -87,6 +89,13 @@ std::string filePathFor(FileDialogKind kind, std::string_view folder, std::strin
     if (path.back() != '/' && path.back() != '\\') path += '/';
     path += n;
     return path;
+}
+
+bool isAdjustFileName(const std::filesystem::path& file) {
+    std::string e = file.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return e == kAdjustSuffix;
 }
 
 }  // namespace tarvo::files

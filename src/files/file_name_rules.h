@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,10 @@ namespace tarvo::files {
 // The file name suffixes of image files and adjustment files, in lower case.
 inline constexpr std::string_view kImageSuffix = ".dat";
 inline constexpr std::string_view kAdjustSuffix = ".adj";
+
+// Whether a file name is an adjustment file's (".adj", in any case); any other is taken for an
+// image file.
+bool isAdjustFileName(const std::filesystem::path& file);
 
 // The four file dialogs: image files (".dat") and adjustment files (".adj"), open and save.
 enum class FileDialogKind { OpenImage, SaveImage, OpenAdjust, SaveAdjust };

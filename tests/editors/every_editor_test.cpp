@@ -235,16 +235,18 @@ TEST(EveryEditor, ListsTextBoxesAndNamesFollowTheOnePolicy) {
                 EXPECT_FALSE(box->hasFocus());
             }
             for (const QAbstractButton* button : e.window->findChildren<QAbstractButton*>()) {
-                if (button->isVisible() && !button->text().isEmpty())
+                if (button->isVisible() && !button->text().isEmpty()) {
                     EXPECT_FALSE(button->accessibleName().isEmpty())
                         << button->objectName().toStdString();
+                }
             }
             EXPECT_EQ(e.state.image, before);  // no key changed a value
             // (The channel and FM editors' lists are their grids' floating ones; the adjustment
             // editor opens on its frequency page.)
             if (row.id != EditorId::Channels && row.id != EditorId::Fm &&
-                row.id != EditorId::Adjust)
+                row.id != EditorId::Adjust) {
                 EXPECT_GT(lists, 0);
+            }
         }
     }
 }

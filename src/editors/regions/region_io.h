@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "cli/cli_common.h"
 #include "core/app_state.h"
 #include "core/prompt.h"
+#include "editors/regions/region.h"
 #include "files/file_error.h"
 #include "link/exchange_engine.h"
 #include "link/transfer.h"
 
-namespace tarvo::cli {
+namespace tarvo::regions {
 
 // Where a read back differs from what a write sent.
 struct Mismatch {
@@ -63,8 +63,7 @@ std::optional<std::string> regionFileProblem(Region region, const std::filesyste
 void startRegionData(Region region, AppState& state);
 // Loads the region's file into the state's image or working alignment table (untouched on
 // failure), and saves it from there.
-files::FileResult loadRegionFile(Region region, const std::filesystem::path& file,
-                                 AppState& state);
+files::FileResult loadRegionFile(Region region, const std::filesystem::path& file, AppState& state);
 files::FileResult saveRegionFile(Region region, const std::filesystem::path& file,
                                  const AppState& state);
 // The text of the region's file as saveRegionFile saves it.
@@ -80,4 +79,4 @@ bool writeNeedsRadioRead(Region region);
 // Takes into `state` what such a read, run on `read`, gave the write.
 void takeRadioRead(Region region, const AppState& read, AppState& state);
 
-}  // namespace tarvo::cli
+}  // namespace tarvo::regions

@@ -1,4 +1,4 @@
-#include "cli/cli_region.h"
+#include "editors/regions/region_io.h"
 
 #include <cstdio>
 
@@ -23,7 +23,7 @@
 #include "link/region_exchange.h"
 #include "link/whole_radio.h"
 
-namespace tarvo::cli {
+namespace tarvo::regions {
 
 namespace {
 
@@ -61,8 +61,8 @@ using BlockRanges = std::vector<std::pair<int, int>>;
 void compareBlocks(RegionTransfer& t, BlockRanges written) {
     link::Transfer* x = t.transfer.get();
     t.readBack = Region::Whole;
-    t.firstMismatch = [x, written = std::move(written)](const AppState& back)
-        -> std::optional<Mismatch> {
+    t.firstMismatch = [x, written =
+                              std::move(written)](const AppState& back) -> std::optional<Mismatch> {
         const RadioImage& sent = x->engine().writeSource();
         for (const auto& [first, last] : written) {
             for (int b = first; b <= last; ++b) {
@@ -105,9 +105,9 @@ RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Regio
 RegionTransfer adjustTransfer(AppState& state, link::LinkServices& services, bool write) {
     auto exchange = std::make_unique<adjust::AdjustExchange>(state, services);
     adjust::AdjustExchange* x = exchange.get();
-    RegionTransfer t = transferOf(std::unique_ptr<link::RegionExchange>(std::move(exchange)),
-                                  write ? &link::RegionExchange::write
-                                        : &link::RegionExchange::read);
+    RegionTransfer t =
+        transferOf(std::unique_ptr<link::RegionExchange>(std::move(exchange)),
+                   write ? &link::RegionExchange::write : &link::RegionExchange::read);
     t.writeFrames = adjust::kPlan.writeFrames;
     t.readBack = Region::Adjust;
     t.firstMismatch = [x](const AppState& back) -> std::optional<Mismatch> {
@@ -119,8 +119,7 @@ RegionTransfer adjustTransfer(AppState& state, link::LinkServices& services, boo
             if (want == got) continue;
             char where[64];
             std::snprintf(where, sizeof where, "limits row %d, column %d (address 0x%04X)",
-                          adjust::kLimitsRow, c,
-                          adjust::kPlan.writeBase.value() + c);
+                          adjust::kLimitsRow, c, adjust::kPlan.writeBase.value() + c);
             return Mismatch{where, "limits row", got, want};
         }
         return std::nullopt;
@@ -179,7 +178,7 @@ std::string_view regionFileSuffix(Region region) {
 }
 
 std::optional<std::string> regionFileProblem(Region region, const std::filesystem::path& file) {
-    const bool adj = isAdjustFileName(file);
+    const bool adj = files::isAdjustFileName(file);
     if (keptInAdjustFile(region) && !adj) {
         return "--region adjust reads into and writes from an adjustment file (.adj), not '" +
                file.string() + "'";
@@ -233,4 +232,4 @@ void takeRadioRead(Region region, const AppState& read, AppState& state) {
     if (keptInAdjustFile(region)) state.radioCarriedCells = read.radioCarriedCells;
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo::regions
