@@ -33,6 +33,28 @@ bool Transfer::requestClose(const BilingualMessage& refusal) {
 }
 
 bool Transfer::begin(const ExchangeParams& params) {
+    if (engine_.busy() || guarding_) {
+        state_.show(texts::kBusyMessage);
+        return false;
+    }
+    if (params.direction == Direction::Write && writeGuard.before) {
+        guarding_ = true;
+        writeGuard.before([this, params](bool proceed) {
+            guarding_ = false;
+            if (proceed) {
+                // The button has long returned: a port that does not open ends the write here.
+                if (!startExchange(params)) end(false);
+            } else {
+                resetView();
+                end(false);
+            }
+        });
+        return true;
+    }
+    return startExchange(params);
+}
+
+bool Transfer::startExchange(const ExchangeParams& params) {
     switch (engine_.start(params)) {
         case ExchangeEngine::StartResult::Busy:
             state_.show(texts::kBusyMessage);
@@ -69,6 +91,7 @@ void Transfer::writeProgress(int c, int frames) {
 void Transfer::readCompleted() {
     // Every window that shows what the read brought shows it before the message.
     state_.imageChanged.notify();
+    if (readDone) readDone();
     const std::string label = texts_.readDone.str(state_.language);
     if (texts_.readFillsBar) {
         show(true, 100, label);
@@ -81,6 +104,23 @@ void Transfer::readCompleted() {
 }
 
 void Transfer::writeCompleted() {
+    if (!writeGuard.after) {
+        reportWriteCompleted();
+        return;
+    }
+    // The completion is told only once what guards the write (a read back) agrees.
+    guarding_ = true;
+    writeGuard.after([this](bool ok) {
+        guarding_ = false;
+        if (ok) {
+            reportWriteCompleted();
+        } else {
+            end(false);
+        }
+    });
+}
+
+void Transfer::reportWriteCompleted() {
     state_.show(texts_.writeComplete);
     showLabel(texts_.writeDone.str(state_.language));
     end(true);

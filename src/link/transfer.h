@@ -48,6 +48,16 @@ struct FailureReport {
     FailureView view = FailureView::BarZeroFault;
 };
 
+// What runs around a window's write (backups before it, a read back after it): `before` gets
+// `proceed`, which it calls with true to start the write's exchange or with false to leave the
+// radio untouched (it has said why); `after` runs once the radio has acknowledged every frame
+// and gets `report`: true shows the window's completion, false ends the write as a failure (it
+// has said why). The window is busy all the while.
+struct WriteGuard {
+    std::function<void(std::function<void(bool)> proceed)> before;
+    std::function<void(std::function<void(bool)> report)> after;
+};
+
 // One window's exchange with the radio and what it shows of it: the engine, the progress
 // view, the busy and close refusals, the completion and failure reports. The whole-radio
 // dialogs, the region exchanges of the editors and the channel editor's exchange are
@@ -61,7 +71,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     const TransferView& view() const { return view_; }
-    bool busy() const { return engine_.busy(); }
+    // An exchange runs, or what guards a write (a backup before it, a read back after it).
+    bool busy() const { return engine_.busy() || guarding_; }
     const TransferTexts& texts() const { return texts_; }
     // The exchange as it stands, for a look (tests, the command line).
     const ExchangeEngine& engine() const { return engine_; }
@@ -89,6 +100,12 @@ public:
     // having shown its own message. Channel writes check their channels against the radio's
     // band limits with it.
     std::function<bool()> identityCheck;
+    // What runs around every write of this window (see WriteGuard).
+    WriteGuard writeGuard;
+    // A completed read has changed the image (or the alignment table), before its message.
+    std::function<void()> readDone;
+    // What a guard shows meanwhile, in the window's progress bar and status text.
+    void showGuard(int percent, std::string label) { show(true, percent, std::move(label)); }
 
     // Called whenever the view changed.
     std::function<void()> changed;
@@ -117,6 +134,8 @@ protected:
     ExchangeEngine engine_;
 
 private:
+    bool startExchange(const ExchangeParams& params);
+    void reportWriteCompleted();
     bool requestClose(const BilingualMessage& refusal);
     void end(bool succeeded);
     // A retry that could not open the port: its message, then the exchange ends as a failure.
@@ -131,6 +150,7 @@ private:
     TransferView view_;
     TransferTexts texts_;
     FailureReport failure_;
+    bool guarding_ = false;
 };
 
 // The refusal of a write with a channel outside the band limits, naming the channel; true when
