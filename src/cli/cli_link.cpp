@@ -455,9 +455,9 @@ private:
     // Reads the region back and compares everything written with what was sent.
     void verify() {
         prepare(verifyState_);
-        verifyRead_ = makeReader(verifyState_, setup_.services, write_.readBack);
+        verifyRead_ = makeReadBack(verifyState_, setup_.services, request_.region);
         run(verifyRead_, [this] {
-            if (const auto m = write_.firstMismatch(verifyState_)) {
+            if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
                 char values[80];
                 std::snprintf(values, sizeof values,
                               ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);

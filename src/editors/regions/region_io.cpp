@@ -56,29 +56,34 @@ RegionTransfer transferOf(std::unique_ptr<T> transfer, void (T::*button)()) {
 
 using BlockRanges = std::vector<std::pair<int, int>>;
 
-// A write of image blocks is read back by the whole-radio read and compared block by block
-// with the image as it was sent.
-void compareBlocks(RegionTransfer& t, BlockRanges written) {
-    link::Transfer* x = t.transfer.get();
-    t.readBack = Region::Whole;
-    t.firstMismatch = [x, written =
-                              std::move(written)](const AppState& back) -> std::optional<Mismatch> {
-        const RadioImage& sent = x->engine().writeSource();
-        for (const auto& [first, last] : written) {
-            for (int b = first; b <= last; ++b) {
-                for (int i = 0; i < RadioImage::kBlockSize; ++i) {
-                    const std::uint8_t want = sent.get(b, i);
-                    const std::uint8_t got = back.image.get(b, i);
-                    if (want == got) continue;
-                    char where[64];
-                    std::snprintf(where, sizeof where, "block %d, byte %d (address 0x%04X)", b, i,
-                                  b * RadioImage::kBlockSize + i);
-                    return Mismatch{where, "block " + std::to_string(b), got, want};
-                }
-            }
+// The image blocks a write of the region sends (none for the limits, which are no image
+// blocks).
+BlockRanges writtenBlocks(Region region) {
+    switch (region) {
+        case Region::Whole:
+            return {{0, map::kWholeWriteLastBlock}};
+        case Region::Channels:
+            return {{map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
+                    {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}};
+        case Region::Adjust:
+            return {};
+        default: {
+            const link::RegionPlan& plan = *planOf(region);
+            const int first = writeFrameBlock(plan.writeBase, 0);
+            return {{first, first + plan.writeFrames - 1}};
         }
-        return std::nullopt;
-    };
+    }
+}
+
+// An editor's plan that reads back exactly the blocks its write sends (four to a frame).
+link::RegionPlan readBackPlan(const link::RegionPlan& plan) {
+    link::RegionPlan back = plan;
+    const int first = writeFrameBlock(plan.writeBase, 0);
+    back.readBase = plan.writeBase;
+    back.readFrames = (plan.writeFrames + 3) / 4;
+    back.keptFirstBlock = first;
+    back.keptLastBlock = first + plan.writeFrames - 1;
+    return back;
 }
 
 RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Region region,
@@ -95,36 +100,39 @@ RegionTransfer planTransfer(AppState& state, link::LinkServices& services, Regio
     RegionTransfer t = transferOf(
         std::move(exchange), write ? &link::RegionExchange::write : &link::RegionExchange::read);
     t.writeFrames = plan.writeFrames;
-    const int first = writeFrameBlock(plan.writeBase, 0);
-    compareBlocks(t, {{first, first + plan.writeFrames - 1}});
     return t;
 }
 
-// The adjustment region: the limits row of the working alignment table, read back by the
-// adjustment read and compared cell by cell with the frame the write sent.
+// The adjustment region: the limits row of the working alignment table.
 RegionTransfer adjustTransfer(AppState& state, link::LinkServices& services, bool write) {
     auto exchange = std::make_unique<adjust::AdjustExchange>(state, services);
-    adjust::AdjustExchange* x = exchange.get();
     RegionTransfer t =
         transferOf(std::unique_ptr<link::RegionExchange>(std::move(exchange)),
                    write ? &link::RegionExchange::write : &link::RegionExchange::read);
     t.writeFrames = adjust::kPlan.writeFrames;
-    t.readBack = Region::Adjust;
-    t.firstMismatch = [x](const AppState& back) -> std::optional<Mismatch> {
-        const RadioImage::Block& sent = x->sentFrame();
-        const AlignmentRow& row = back.workingAlignment[adjust::kLimitsRow];
-        for (int c = 0; c < RadioImage::kBlockSize; ++c) {
-            const std::uint8_t want = sent[static_cast<std::size_t>(c)];
-            const std::uint8_t got = row[static_cast<std::size_t>(c)];
-            if (want == got) continue;
-            char where[64];
-            std::snprintf(where, sizeof where, "limits row %d, column %d (address 0x%04X)",
-                          adjust::kLimitsRow, c, adjust::kPlan.writeBase.value() + c);
-            return Mismatch{where, "limits row", got, want};
-        }
-        return std::nullopt;
-    };
     return t;
+}
+
+// What a read back holds where a write sent `sent`, everywhere else the same as `sent`: the
+// images (or tables) compare as the differences of the write alone.
+RadioImage asReadBack(const RadioImage& sent, const RadioImage& back, const BlockRanges& blocks) {
+    RadioImage out = sent;
+    for (const auto& range : blocks) {
+        for (int b = range.first; b <= range.second; ++b)
+            out.setBlock(b, back.block(b));
+    }
+    return out;
+}
+
+// The limits a write sent, in the table it was sent from, and the row the read back got.
+std::pair<AlignmentTable, AlignmentTable> limitsSentAndBack(const link::Transfer& writer,
+                                                            const AppState& back) {
+    const auto& x = dynamic_cast<const adjust::AdjustExchange&>(writer);
+    AlignmentTable sent = back.workingAlignment;
+    AlignmentTable got = back.workingAlignment;
+    const RadioImage::Block& frame = x.sentFrame();
+    std::copy(frame.begin(), frame.end(), sent[adjust::kLimitsRow].begin());
+    return {sent, got};
 }
 
 }  // namespace
@@ -151,22 +159,67 @@ RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region 
             t = transferOf(std::make_unique<link::WholeRadioWrite>(state, services),
                            &link::WholeRadioWrite::write);
             t.writeFrames = map::kWholeWriteLastBlock + 1;
-            compareBlocks(t, {{0, map::kWholeWriteLastBlock}});
             return t;
         case Region::Channels:
             t = transferOf(std::make_unique<channels::ChannelExchange>(state, services),
                            &channels::ChannelExchange::write);
             // A record and a name for every channel.
             t.writeFrames = 2 * map::kChannelCount;
-            compareBlocks(
-                t, {{map::kChannelFirstBlock, map::kChannelFirstBlock + map::kChannelCount - 1},
-                    {map::kNameFirstBlock, map::kNameFirstBlock + map::kChannelCount - 1}});
             return t;
         case Region::Adjust:
             return adjustTransfer(state, services, true);
         default:
             return planTransfer(state, services, region, true);
     }
+}
+
+RegionTransfer makeReadBack(AppState& state, link::LinkServices& services, Region region) {
+    if (region == Region::Whole || region == Region::Channels || region == Region::Adjust)
+        return makeReader(state, services, region);
+    return transferOf(
+        std::make_unique<link::RegionExchange>(state, services, readBackPlan(*planOf(region))),
+        &link::RegionExchange::read);
+}
+
+compare::Differences writeDifferences(Region region, const link::Transfer& writer,
+                                      const AppState& back) {
+    if (keptInAdjustFile(region)) {
+        const auto [sent, got] = limitsSentAndBack(writer, back);
+        return compare::alignmentDifferences(sent, got);
+    }
+    const RadioImage& sent = writer.engine().writeSource();
+    return compare::imageDifferences(sent, asReadBack(sent, back.image, writtenBlocks(region)));
+}
+
+std::optional<Mismatch> firstMismatch(Region region, const link::Transfer& writer,
+                                      const AppState& back) {
+    char where[64];
+    if (keptInAdjustFile(region)) {
+        const auto [sent, got] = limitsSentAndBack(writer, back);
+        for (int c = 0; c < RadioImage::kBlockSize; ++c) {
+            const std::uint8_t want = sent[adjust::kLimitsRow][static_cast<std::size_t>(c)];
+            const std::uint8_t have = got[adjust::kLimitsRow][static_cast<std::size_t>(c)];
+            if (want == have) continue;
+            std::snprintf(where, sizeof where, "limits row %d, column %d (address 0x%04X)",
+                          adjust::kLimitsRow, c, adjust::kPlan.writeBase.value() + c);
+            return Mismatch{where, "limits row", have, want};
+        }
+        return std::nullopt;
+    }
+    const RadioImage& sent = writer.engine().writeSource();
+    for (const auto& range : writtenBlocks(region)) {
+        for (int b = range.first; b <= range.second; ++b) {
+            for (int i = 0; i < RadioImage::kBlockSize; ++i) {
+                const std::uint8_t want = sent.get(b, i);
+                const std::uint8_t have = back.image.get(b, i);
+                if (want == have) continue;
+                std::snprintf(where, sizeof where, "block %d, byte %d (address 0x%04X)", b, i,
+                              b * RadioImage::kBlockSize + i);
+                return Mismatch{where, "block " + std::to_string(b), have, want};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool keptInAdjustFile(Region region) {

@@ -12,6 +12,7 @@
 
 #include "core/app_state.h"
 #include "core/prompt.h"
+#include "editors/compare/differences.h"
 #include "editors/regions/region.h"
 #include "files/file_error.h"
 #include "link/exchange_engine.h"
@@ -35,14 +36,23 @@ struct RegionTransfer {
     std::function<void()> start;
     // A write: how many frames it sends.
     int writeFrames = 0;
-    // A write: the read that gets back what it sent, and the first place where that read
-    // (in the state it ran on) differs from what was sent.
-    Region readBack = Region::Whole;
-    std::function<std::optional<Mismatch>(const AppState& readBack)> firstMismatch;
 };
 
 RegionTransfer makeReader(AppState& state, link::LinkServices& services, Region region);
 RegionTransfer makeWriter(AppState& state, link::LinkServices& services, Region region);
+
+// The read that gets back what a write of the region sent, exactly its blocks: the whole
+// radio's read for the whole radio, the channel editor's read for the channels, the
+// adjustment editor's read for the limits, and for any other editor a read of the blocks its
+// write sends (which its own read may not keep).
+RegionTransfer makeReadBack(AppState& state, link::LinkServices& services, Region region);
+// Where what such a read back (run on `back`) differs from what `writer`, a write of the
+// region, sent: every difference, named as the comparison names it, and the first of them as
+// the command line reports it.
+compare::Differences writeDifferences(Region region, const link::Transfer& writer,
+                                      const AppState& back);
+std::optional<Mismatch> firstMismatch(Region region, const link::Transfer& writer,
+                                      const AppState& back);
 
 // Whether the channels go out in a write of this region (their band check applies).
 inline bool regionHasChannels(Region region) {
