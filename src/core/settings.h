@@ -23,6 +23,8 @@ struct Settings {
     int backupAgeDays = 365;
     // The folder the file dialogs start in; empty: the application's current folder.
     std::string lastFolder;
+    // The backups folder; empty: the user's data folder ($XDG_DATA_HOME/tarvo-cps/backups).
+    std::string backupFolder;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
