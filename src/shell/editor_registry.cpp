@@ -35,6 +35,7 @@ QWidget* EditorRegistry::open(EditorId id) {
     if (!has(id)) return nullptr;
     QWidget* editor = factories_.at(id)(context_);
     if (editor == nullptr) return nullptr;
+    if (created) created(editor, id);
     // An editor that closes itself takes its frame with it.
     editor->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = area_.addSubWindow(editor);

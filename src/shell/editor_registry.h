@@ -36,6 +36,9 @@ public:
     // The open instance, or nullptr.
     QWidget* current(EditorId id) const;
 
+    // Told of every editor window made, before it shows (the safety net guards its exchange).
+    std::function<void(QWidget* editor, EditorId id)> created;
+
 private:
     QMdiSubWindow* openWindow(EditorId id) const;
 

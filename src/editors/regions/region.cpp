@@ -36,4 +36,17 @@ const char* regionName(Region region) {
     return "whole";
 }
 
+Region regionOf(EditorId editor) {
+    switch (editor) {
+        case EditorId::Channels: return Region::Channels;
+        case EditorId::Options: return Region::Options;
+        case EditorId::Fm: return Region::Fm;
+        case EditorId::Dtmf: return Region::Dtmf;
+        case EditorId::TwoTone: return Region::TwoTone;
+        case EditorId::FiveTone: return Region::FiveTone;
+        case EditorId::Adjust: return Region::Adjust;
+    }
+    return Region::Whole;
+}
+
 }  // namespace tarvo::regions

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editors/editor_id.h"
+
 // The parts of the radio memory an exchange reads or writes: the whole radio, or one editor's
 // region through that editor's own exchange.
 namespace tarvo::regions {
@@ -12,5 +14,8 @@ enum class Region { Whole, Channels, Options, Fm, Dtmf, TwoTone, FiveTone, Adjus
 // takes and backup file names carry ("whole" for the whole radio, which takes no name).
 bool parseRegion(const std::string& text, Region& region);
 const char* regionName(Region region);
+
+// The region an editor window reads and writes.
+Region regionOf(EditorId editor);
 
 }  // namespace tarvo::regions

@@ -68,85 +68,110 @@ void SafetyNet::keepRead(Region region) {
     if (state_.settings.backupReads) save(state_, region, &texts::kReadNotKept);
 }
 
+void SafetyNet::start(const std::function<RegionTransfer(AppState&)>& make,
+                      std::function<void(const link::TransferView&)> progress,
+                      std::function<void(Run&, bool ok)> done) {
+    // Runs whose exchanges are over go now (never from inside their own callbacks).
+    std::erase_if(runs_, [](const auto& r) { return r->over; });
+    auto run = std::make_unique<Run>(state_);
+    Run& r = *run;
+    runs_.push_back(std::move(run));
+    r.read = make(r.state);
+    link::Transfer& read = *r.read.transfer;
+    read.changed = [&read, progress] {
+        if (progress) progress(read.view());
+    };
+    read.finished = [&r, done](bool ok) {
+        r.over = true;
+        done(r, ok);
+    };
+    r.read.start();
+    if (!read.busy() && !r.over) {
+        // The port did not open (the reader's message went to the run's own state).
+        r.over = true;
+        done(r, false);
+    }
+}
+
+bool SafetyNet::reading() const {
+    return std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return !r->over; });
+}
+
+void SafetyNet::fail(const BilingualMessage& message, const Run& run) {
+    const Language l = state_.language;
+    std::string text = message.text.str(l);
+    if (!run.prompt.messages.empty()) text += "\n" + run.prompt.messages.back().text;
+    state_.prompt().show({message.icon, message.title.str(l), text});
+}
+
 void SafetyNet::backUpBefore(link::Transfer& window, Region region,
                              std::function<void(bool)> proceed) {
     if (!state_.settings.backupBeforeWrite) {
         proceed(true);
         return;
     }
-    // Runs whose exchanges are over go now (never from inside their own callbacks).
-    std::erase_if(runs_, [](const auto& r) { return r->over; });
-    auto run = std::make_unique<Run>(state_);
-    Run& r = *run;
-    runs_.push_back(std::move(run));
-    r.read = makeReader(r.state, services_.link, region);
-    link::Transfer& read = *r.read.transfer;
-    const Language l = state_.language;
-    read.changed = [&window, &read, l] {
-        if (read.view().progressVisible)
-            window.showGuard(read.view().percent, texts::kBackingUp.str(l));
-    };
-    read.finished = [this, &r, region, proceed](bool ok) {
-        r.over = true;
-        if (!ok) {
-            state_.show(texts::kBackupReadFailed);
-            proceed(false);
-            return;
-        }
-        proceed(save(r.state, region, &texts::kBackupNotSaved));
-    };
-    r.read.start();
-    if (!read.busy() && !r.over) {
-        // The port did not open (the reader's message went to its own state).
-        r.over = true;
-        state_.show(texts::kBackupReadFailed);
-        proceed(false);
-    }
+    const std::string label = texts::kBackingUp.str(state_.language);
+    start([this, region](AppState& s) { return makeReader(s, services_.link, region); },
+          [&window, label](const link::TransferView& v) {
+              if (v.progressVisible) window.showGuard(v.percent, label);
+          },
+          [this, region, proceed](Run& r, bool ok) {
+              if (!ok) {
+                  fail(texts::kBackupReadFailed, r);
+                  proceed(false);
+                  return;
+              }
+              proceed(save(r.state, region, &texts::kBackupNotSaved));
+          });
 }
 
-void SafetyNet::readBack(link::Transfer& window, Region region, std::function<void(bool)> report) {
+void SafetyNet::readBack(link::Transfer& window, Region region,
+                         std::function<void(bool)> report) {
     const bool wanted = region == Region::Whole ? state_.settings.verifyWholeWrite
                                                 : state_.settings.verifyEditorWrites;
     if (!wanted) {
         report(true);
         return;
     }
-    std::erase_if(runs_, [](const auto& r) { return r->over; });
-    auto run = std::make_unique<Run>(state_);
-    Run& r = *run;
-    runs_.push_back(std::move(run));
-    r.read = makeReadBack(r.state, services_.link, region);
-    link::Transfer& read = *r.read.transfer;
     const Language l = state_.language;
-    read.changed = [&window, &read, l] {
-        if (read.view().progressVisible)
-            window.showGuard(read.view().percent, texts::kReadingBack.str(l));
-    };
-    read.finished = [this, &r, &window, region, report, l](bool ok) {
-        r.over = true;
-        if (!ok) {
-            window.showGuard(0, texts::kVerifyFault.str(l));
-            state_.show(texts::kReadBackFailed);
-            report(false);
-            return;
-        }
-        const compare::Differences found = writeDifferences(region, window, r.state);
-        if (found.empty()) {
-            report(true);
-            return;
-        }
-        window.showGuard(0, texts::kVerifyFault.str(l));
-        state_.show(texts::kVerifyFailed);
-        if (services_.showDifferences) services_.showDifferences(found);
-        report(false);
-    };
-    r.read.start();
-    if (!read.busy() && !r.over) {
-        r.over = true;
-        window.showGuard(0, texts::kVerifyFault.str(l));
-        state_.show(texts::kReadBackFailed);
-        report(false);
-    }
+    start([this, region](AppState& s) { return makeReadBack(s, services_.link, region); },
+          [&window, l](const link::TransferView& v) {
+              if (v.progressVisible) window.showGuard(v.percent, texts::kReadingBack.str(l));
+          },
+          [this, &window, region, report, l](Run& r, bool ok) {
+              if (!ok) {
+                  window.showGuard(0, texts::kVerifyFault.str(l));
+                  fail(texts::kReadBackFailed, r);
+                  report(false);
+                  return;
+              }
+              const compare::Differences found = writeDifferences(region, window, r.state);
+              if (found.empty()) {
+                  report(true);
+                  return;
+              }
+              window.showGuard(0, texts::kVerifyFault.str(l));
+              state_.show(texts::kVerifyFailed);
+              if (services_.showDifferences) services_.showDifferences(found);
+              report(false);
+          });
+}
+
+void SafetyNet::readRadio(std::function<void(int percent)> progress,
+                          std::function<void(const AppState* read)> done) {
+    start([this](AppState& s) { return makeReader(s, services_.link, Region::Whole); },
+          [progress](const link::TransferView& v) {
+              if (v.progressVisible && progress) progress(v.percent);
+          },
+          [this, done](Run& r, bool ok) {
+              if (!ok) {
+                  fail(texts::kCompareReadFailed, r);
+                  done(nullptr);
+                  return;
+              }
+              if (state_.settings.backupReads) save(r.state, Region::Whole, &texts::kReadNotKept);
+              done(&r.state);
+          });
 }
 
 }  // namespace tarvo::regions

@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "editors/compare/differences.h"
 #include "editors/regions/region.h"
+#include "editors/regions/region_io.h"
 #include "link/exchange_engine.h"
 #include "link/transfer.h"
 
@@ -49,8 +50,24 @@ public:
     // Removes the backups older than the settings' age, never the newest of a radio.
     void prune();
 
+    // Reads the whole radio into a state of the net's own (the open image and the editors stay
+    // as they are), for a comparison: `progress` gets the percentage as the read goes on,
+    // `done` the state read (kept as a backup like every read), or nothing when the read
+    // failed (after the message that says why).
+    void readRadio(std::function<void(int percent)> progress,
+                   std::function<void(const AppState* read)> done);
+    // A read of the net's own runs.
+    bool reading() const;
+
 private:
     struct Run;
+    // Starts a read of the net's own, made by `make` on the run's state; `progress` sees its
+    // view as it changes, `done` its end (also when it could not start).
+    void start(const std::function<RegionTransfer(AppState&)>& make,
+               std::function<void(const link::TransferView&)> progress,
+               std::function<void(Run&, bool ok)> done);
+    // Shows `message` with, after it, what the net's own read said last (why it failed).
+    void fail(const BilingualMessage& message, const Run& run);
     void keepRead(Region region);
     void backUpBefore(link::Transfer& window, Region region, std::function<void(bool)> proceed);
     void readBack(link::Transfer& window, Region region, std::function<void(bool)> report);

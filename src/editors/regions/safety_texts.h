@@ -18,6 +18,10 @@ inline constexpr BilingualMessage kBackupReadFailed{
     titles::kPromptLower,
     {"无法读取对讲机中的数据以备份，未写入任何数据 ！",
      "The radio could not be read to back it up; nothing was written."}};
+inline constexpr BilingualMessage kCompareReadFailed{
+    PromptIcon::Warning,
+    titles::kPromptLower,
+    {"无法读取对讲机中的数据以进行比较 ！", "The radio could not be read for the comparison."}};
 // These name the reason after them.
 inline constexpr BilingualMessage kBackupNotSaved{
     PromptIcon::Warning,

@@ -3,6 +3,7 @@
 // that turns a write the radio did not keep into a failure.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,10 @@ TEST(SafetyNet, ASilentReadBackIsAFailure) {
     EXPECT_EQ(n.finished, std::vector<bool>{false});
     EXPECT_GT(n.frames(), 0u);
     ASSERT_FALSE(n.messages().empty());
-    EXPECT_EQ(n.messages().back(), texts::kReadBackFailed.text.zh);
+    // The warning, and after it why the read back failed.
+    const std::string shown = n.messages().back();
+    EXPECT_EQ(shown.rfind(texts::kReadBackFailed.text.zh, 0), 0u) << shown;
+    EXPECT_GT(shown.size(), texts::kReadBackFailed.text.zh.size() + 1);
 }
 
 TEST(SafetyNet, TheSettingsTurnEachPartOff) {
@@ -203,6 +207,45 @@ TEST(SafetyNet, TheWholeRadioWriteIsVerifiedAsItsSettingSays) {
         n.run(Region::Whole, true);
         EXPECT_EQ(n.finished, std::vector<bool>{true});
         EXPECT_EQ(n.addresses(Kind::WakeUp).size(), verify ? 2u : 1u);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::regions
+
+namespace tarvo::regions {
+namespace {
+
+TEST(SafetyNet, AReadForAComparisonLeavesTheOpenImageAsItIs) {
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "radio silent" : "radio answers");
+        Net n({.silent = silent});
+        const RadioImage open = n.state.image;
+        std::vector<int> percents;
+        std::optional<RadioImage> read;
+        bool done = false;
+        n.net.readRadio([&](int p) { percents.push_back(p); },
+                        [&](const AppState* s) {
+                            done = true;
+                            if (s != nullptr) read = s->image;
+                        });
+        EXPECT_TRUE(n.net.reading());
+        ASSERT_TRUE(n.clock.runUntilIdle(600'000));
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(n.net.reading());
+        EXPECT_EQ(n.state.image, open);
+        if (silent) {
+            EXPECT_FALSE(read);
+            EXPECT_TRUE(n.backups().empty());
+            ASSERT_EQ(n.messages().size(), 1u);
+            EXPECT_EQ(n.messages()[0].rfind(texts::kCompareReadFailed.text.zh, 0), 0u);
+            continue;
+        }
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->get(0x300, 5), n.radio.memory(0x3005));
+        EXPECT_FALSE(percents.empty());
+        EXPECT_EQ(n.backups().size(), 1u);  // a read like every other
+        EXPECT_TRUE(n.messages().empty());
     }
 }
 
