@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the desktop application tarvo-cps.
-# Without a desktop session (neither DISPLAY nor WAYLAND_DISPLAY set) it runs the headless
-# companion instead: tarvo-cli writes the factory image (what the application holds at
-# start-up) to factory.dat, or to the file named as the first argument.
-# Only the programs it starts are built (not the tests and benchmarks).
+#   scripts/start.sh [FILE]
+# In a desktop session it builds tarvo-cps, tarvo-cli and the virtual radio tarvo-radio-sim,
+# and starts tarvo-cps. Without a desktop session (neither DISPLAY nor WAYLAND_DISPLAY set)
+# it builds only the headless companion tarvo-cli and runs it: the factory image (what the
+# application holds at start-up) goes to FILE, by default factory.dat in the current folder.
+# Tests and benchmarks are not built here (scripts/test.sh builds and runs them).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-echo "Building tarvo-cps and tarvo-cli in $top/build (the first build takes a few minutes) ..."
-TARVO_TARGETS="tarvo-cps tarvo-cli" "$top/scripts/build.sh" "$top/build"
+build="$top/build"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$top/build/src/app/tarvo-cps"
+    echo "Building tarvo-cps, tarvo-cli and tarvo-radio-sim in $build (the first build takes a few minutes) ..."
+    TARVO_TARGETS="tarvo-cps tarvo-cli tarvo-radio-sim" "$top/scripts/build.sh" "$build"
+    echo "To try it without a radio, start the virtual radio first, in another terminal:"
+    echo "  $build/tools/radio-sim/tarvo-radio-sim --slot 8"
+    echo "then start the application again (or choose COM8 in its port setup dialog)."
+    echo "Starting $build/src/app/tarvo-cps ..."
+    exec "$build/src/app/tarvo-cps"
 fi
 echo "No desktop session (DISPLAY and WAYLAND_DISPLAY are not set): tarvo-cps needs one."
-echo "Running the headless companion instead: tarvo-cli factory."
-exec "$top/build/src/cli/tarvo-cli" factory "${1:-$top/factory.dat}"
+echo "Building only the headless companion tarvo-cli in $build ..."
+TARVO_TARGETS="tarvo-cli" "$top/scripts/build.sh" "$build"
+out=${1:-"$PWD/factory.dat"}
+echo "Running tarvo-cli factory: the factory image goes to $out"
+exec "$build/src/cli/tarvo-cli" factory "$out"
