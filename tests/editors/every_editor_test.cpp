@@ -1,12 +1,14 @@
 // What every editor does the same way, as one table over the catalogue: each editor is there
 // under its own name and caption, shows again whatever a file or a read changed while it is
-// shown, and leaves the image as it was when there is no port or no radio.
+// shown, and leaves the image as it was when there is no port or no radio; the grid editors
+// open at the row a comparison names.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -23,6 +25,7 @@
 #include "editors/adjust/alignment_defaults.h"
 #include "editors/editor_catalogue.h"
 #include "editors/factory_image.h"
+#include "editors/kit/editor_frame.h"
 #include "files/ui/file_dialog.h"
 #include "link/virtual_radio.h"
 #include "virtual_link.h"
@@ -248,6 +251,39 @@ TEST(EveryEditor, ListsTextBoxesAndNamesFollowTheOnePolicy) {
                 EXPECT_GT(lists, 0);
             }
         }
+    }
+}
+
+// A comparison opens the channel and FM editors at a row (counted from 0): the row becomes the
+// grid's current row, in view and with the keyboard; a name still being typed on another row is
+// committed first, as leaving its cell commits it.
+TEST(EveryEditor, AGridEditorShowsTheRowAComparisonNames) {
+    const struct {
+        EditorId id;
+        int row;
+        int nameColumn;
+    } cases[] = {
+        {EditorId::Channels, 0, 15}, {EditorId::Channels, 137, 15}, {EditorId::Channels, 199, 15},
+        {EditorId::Fm, 0, 2},        {EditorId::Fm, 15, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " row " + std::to_string(c.row));
+        Editor e(c.id, factoryImage());
+        auto* grid = tarvo::test::child<QTableWidget>(e.window, "MSF_Chann");
+        const int other = c.row == 0 ? 1 : 0;
+        tarvo::test::keyboardOn(&e.main, grid, other, c.nameColumn);
+        tarvo::test::typeKeys("AB");
+        const RadioImage before = e.state.image;
+
+        QCoreApplication::processEvents();  // the window is laid out, as a shown window is
+        static_cast<EditorFrame*>(e.window)->showRow(c.row);
+        EXPECT_EQ(grid->currentRow(), c.row);
+        EXPECT_TRUE(grid->hasFocus());
+        const QRect cell = grid->visualRect(grid->model()->index(c.row, grid->currentColumn()));
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell));
+        EXPECT_EQ(grid->item(other, c.nameColumn)->text(), "AB");
+        EXPECT_NE(e.state.image, before);
+        EXPECT_TRUE(e.prompt.messages.empty());
     }
 }
 

@@ -174,6 +174,12 @@ void ChannelEditing::scroll() {
     grid_.hide();
 }
 
+void ChannelEditing::goToRow(int r) {
+    if (r < 0 || r >= kRows) return;
+    if (auto edit = grid_.close()) commit(*edit);
+    grid_.moveCursor(r, grid_.currentColumn());
+}
+
 void ChannelEditing::setTextBoxText(std::string text) {
     grid_.setText(std::move(text));
 }

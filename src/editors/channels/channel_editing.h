@@ -73,6 +73,9 @@ public:
     void leaveCell(int r, int c);
     // The grid scrolled: the editors are hidden (an edit is still committed on leaving).
     void scroll();
+    // The cursor goes to channel r's row, in its column (a comparison names the channel): an
+    // open editor commits first, as leaving its cell does.
+    void goToRow(int r);
     // The text box text as the user types it.
     void setTextBoxText(std::string text);
     // Enter in the text box: confirms a frequency and moves the cursor; commits the name and

@@ -41,8 +41,10 @@ ChannelEditorWindow::ChannelEditorWindow(const EditorContext& context)
         // Default goes into the image even while an exchange runs.
         {"Command_def", texts::kDefault, [this] { Command_def_Click(); },
          editors::WhileBusy::Allowed, false, true},
-        {"Command_save", texts::kSave, [this] { Command_save_Click(); }, editors::WhileBusy::Refused},
-        {"Command_open", texts::kOpen, [this] { Command_open_Click(); }, editors::WhileBusy::Refused},
+        {"Command_save", texts::kSave, [this] { Command_save_Click(); },
+         editors::WhileBusy::Refused},
+        {"Command_open", texts::kOpen, [this] { Command_open_Click(); },
+         editors::WhileBusy::Refused},
         {"Command_close", texts::kClose, [this] { Command_close_Click(); }},
     });
     watchBlocks(channelBlock(0), channelBlock(kRows - 1));
@@ -70,6 +72,12 @@ void ChannelEditorWindow::layoutContent(const QRect& area) {
 void ChannelEditorWindow::refreshGrid() {
     editing_.refresh();
     grid_.sync();
+}
+
+void ChannelEditorWindow::showRow(int row) {
+    editing_.goToRow(row);
+    grid_.sync();
+    grid_.table()->setFocus();
 }
 
 // --- grid and editor events -----------------------------------------------------------------

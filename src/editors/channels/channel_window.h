@@ -25,6 +25,9 @@ public:
     // directly rather than through the widgets).
     void syncGrid() { grid_.sync(); }
 
+    // Selects the row (counted from 0), scrolls to it and puts the keyboard on the grid.
+    void showRow(int row) override;
+
     const ChannelEditing& editing() const { return editing_; }
     ChannelExchange& exchange() { return exchange_; }
 

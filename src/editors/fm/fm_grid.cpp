@@ -35,6 +35,12 @@ void FmGrid::click(int r, int c) {
     grid_.openTextBox(r, c);
 }
 
+void FmGrid::goToRow(int r) {
+    if (r < 0 || r >= kPresets) return;
+    commitOpenEdit();
+    grid_.moveCursor(r, grid_.currentColumn());
+}
+
 void FmGrid::clear() {
     Fm_Clear(state_.image);
     refresh();

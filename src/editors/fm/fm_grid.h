@@ -28,6 +28,9 @@ public:
     void leaveCell() { commitOpenEdit(); }
     // The grid scrolled: the text box is hidden; leaving the cell still commits it.
     void scroll() { grid_.hide(); }
+    // The cursor goes to row r, in its column (a comparison names preset r + 1): the open text
+    // box commits first, as leaving its cell does.
+    void goToRow(int r);
     // The text box's text as the user types it.
     void setText(std::string text) { grid_.setText(std::move(text)); }
 

@@ -69,6 +69,12 @@ void FmWindow::refreshGrid() {
     grid_.sync();
 }
 
+void FmWindow::showRow(int row) {
+    editing_.goToRow(row);
+    grid_.sync();
+    grid_.table()->setFocus();
+}
+
 // --- grid events ----------------------------------------------------------------------------
 
 void FmWindow::MSF_Chann_Click(int row, int column) {

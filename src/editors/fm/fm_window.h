@@ -22,6 +22,9 @@ public:
     // Decodes the 16 presets from the image and shows them.
     void refreshGrid();
 
+    // Selects the row (counted from 0), scrolls to it and puts the keyboard on the grid.
+    void showRow(int row) override;
+
     const FmGrid& editing() const { return editing_; }
     link::RegionExchange& exchange() { return exchange_; }
 

@@ -54,6 +54,9 @@ public:
     link::Transfer& transfer() { return *transfer_; }
     AppState& state() { return state_; }
 
+    // A grid editor selects, scrolls to and focuses row `row` (from 0); other editors ignore it.
+    virtual void showRow(int /*row*/) {}
+
 protected:
     EditorFrame(const EditorContext& context, const FrameSetup& setup,
                 std::unique_ptr<link::Transfer> transfer);
