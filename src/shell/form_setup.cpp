@@ -98,6 +98,8 @@ void Form_setup::Command_ok_Click() {
         showAttempt();
         return;
     }
+    // A port that opened is the one the next run starts on.
+    state_.settings.portSlot = state_.portNumber;
     main_.startIdentityPoll();
     close();
 }

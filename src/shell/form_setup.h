@@ -30,8 +30,9 @@ public:
     void Form_Load();
 
 public slots:
-    // Takes the chosen port, empties the status values and polls the radio on it; when the
-    // port cannot be opened, the message, and the dialog stays.
+    // Takes the chosen port, empties the status values and polls the radio on it, and
+    // remembers the port in the settings; when the port cannot be opened, the message, and the
+    // dialog stays.
     void Command_ok_Click();
     void Command1_Click();
 

@@ -42,6 +42,7 @@ Settings SettingsStore::load() const {
     const int age = s->value(QStringLiteral("backups/ageDays")).toInt(&ok);
     out.backupAgeDays = ok && age >= 1 && age <= 36500 ? age : defaults.backupAgeDays;
     out.lastFolder = s->value(QStringLiteral("files/lastFolder")).toString().toStdString();
+    out.backupFolder = s->value(QStringLiteral("backups/folder")).toString().toStdString();
     return out;
 }
 
@@ -58,6 +59,7 @@ void SettingsStore::save(const Settings& settings) const {
     s->setValue(QStringLiteral("verify/wholeWrite"), settings.verifyWholeWrite);
     s->setValue(QStringLiteral("backups/ageDays"), settings.backupAgeDays);
     s->setValue(QStringLiteral("files/lastFolder"), QString::fromStdString(settings.lastFolder));
+    s->setValue(QStringLiteral("backups/folder"), QString::fromStdString(settings.backupFolder));
     s->sync();
 }
 

@@ -272,6 +272,66 @@ TEST_F(FileDialogTest, AdjustmentDialogsHandTheNameAloneToTheAdjustmentEditor) {
     EXPECT_EQ(dir.entries(), 0);
 }
 
+TEST_F(FileDialogTest, ImageDialogsStartInTheRememberedFolderWhileItExists) {
+    std::filesystem::create_directory(dir.file("客户"));
+    const std::string remembered = dir.file("客户").string();
+    struct Row {
+        K kind;
+        std::string lastFolder;
+        QString starts;
+    };
+    const Row rows[] = {
+        {K::OpenImage, remembered, qs(remembered)},
+        {K::SaveImage, remembered, qs(remembered)},
+        {K::OpenImage, dir.file("gone").string(), QDir::currentPath()},
+        {K::SaveImage, "", QDir::currentPath()},
+        // The adjustment dialogs take the name in the current folder: their lists show it.
+        {K::OpenAdjust, remembered, QDir::currentPath()},
+        {K::SaveAdjust, remembered, QDir::currentPath()},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lastFolder);
+        state.settings.lastFolder = r.lastFolder;
+        EXPECT_EQ(dialogs.show(r.kind, true)->folder(), r.starts);
+    }
+    // A dialog that is still open keeps the folder it shows.
+    FileDialog* d = dialogs.show(K::OpenImage, true);
+    d->setFolder(qpath(dir.path()));
+    EXPECT_EQ(dialogs.show(K::OpenImage, false)->folder(), qpath(dir.path()));
+}
+
+TEST_F(FileDialogTest, OnlyAnImageFileOpenedOrSavedRemembersItsFolder) {
+    std::filesystem::create_directory(dir.file("客户"));
+    ASSERT_FALSE(saveImageFile(patterned(), dir.file("客户/radio.dat")));
+    struct Row {
+        const char* what;
+        K kind;
+        std::string name;  // empty: cancelled
+        bool remembered;
+    };
+    const Row rows[] = {
+        {"saved", K::SaveImage, "new.dat", true},
+        {"opened", K::OpenImage, "radio.dat", true},
+        {"refused name", K::SaveImage, "new.txt", false},
+        {"failed open", K::OpenImage, "missing.dat", false},
+        {"adjustment file", K::SaveAdjust, "cal.adj", false},
+        {"cancelled", K::OpenImage, "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        state.settings.lastFolder = "/before";
+        FileDialog* d = dialogs.show(r.kind, true);
+        d->setFolder(qpath(dir.file("客户")));
+        if (r.name.empty()) {
+            QTest::mouseClick(child<QPushButton>(d, "Command_close"), Qt::LeftButton);
+        } else {
+            confirm(d, r.name);
+        }
+        EXPECT_EQ(state.settings.lastFolder, r.remembered ? dir.file("客户").string() : "/before");
+        flushDeletes();
+    }
+}
+
 TEST_F(FileDialogTest, OneInstancePerKindFreshOnRequestAndCancelJustCloses) {
     QPointer<FileDialog> first = dialogs.show(K::OpenImage, false);
     EXPECT_EQ(dialogs.show(K::OpenImage, false), first.data());

@@ -22,6 +22,7 @@ TEST(SettingsStore, WhatIsSavedIsReadBack) {
     s.verifyWholeWrite = false;
     s.backupAgeDays = 30;
     s.lastFolder = "/home/u/radios/客户";
+    s.backupFolder = "/media/u/U 盘/备份";
     store.save(s);
     EXPECT_EQ(store.load(), s);
     s.portSlot.reset();

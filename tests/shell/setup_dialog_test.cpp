@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
 
 #include "shell/form_setup.h"
 #include "shell_fixture.h"
@@ -72,6 +73,7 @@ TEST_F(SetupDialogTest, ShowsTheDeviceOfEachSlot) {
 }
 
 TEST_F(SetupDialogTest, ConfirmWithAPortThatDoesNotOpenKeepsTheDialog) {
+    const std::optional<int> remembered = state.settings.portSlot;
     auto* dialog = open();
     option(dialog, 3)->setChecked(true);
     click(dialog, "Command_ok");
@@ -79,6 +81,7 @@ TEST_F(SetupDialogTest, ConfirmWithAPortThatDoesNotOpenKeepsTheDialog) {
     EXPECT_EQ(messages(), std::vector<std::string>{"通讯端口打开错误，请正确设置通讯端口 ！"});
     EXPECT_FALSE(dialog->isHidden());
     EXPECT_EQ(state.portNumber, 3);
+    EXPECT_EQ(state.settings.portSlot, remembered);
     EXPECT_EQ(valuePanels(), std::vector<QString>(5));
     clock.advanceMs(30'000);
     EXPECT_EQ(valuePanels(), std::vector<QString>(5));
@@ -94,6 +97,7 @@ TEST_F(SetupDialogTest, ConfirmWithAWorkingPortPollsAgainAndCloses) {
     click(dialog, "Command_ok");
     EXPECT_TRUE(dialog->isHidden());
     EXPECT_EQ(state.portNumber, 8);
+    EXPECT_EQ(state.settings.portSlot, 8);  // the port the next run starts on
     EXPECT_TRUE(window->MSC().busyReading());
 
     ASSERT_TRUE(identified());
@@ -111,11 +115,13 @@ TEST_F(SetupDialogTest, ConfirmEmptiesTheValuesEvenWhenTheSamePortPollsAgain) {
 }
 
 TEST_F(SetupDialogTest, CancelChangesNothing) {
+    const std::optional<int> remembered = state.settings.portSlot;
     auto* dialog = open();
     option(dialog, 3)->setChecked(true);
     click(dialog, "Command1");
     EXPECT_TRUE(dialog->isHidden());
     EXPECT_EQ(state.portNumber, 8);
+    EXPECT_EQ(state.settings.portSlot, remembered);
     EXPECT_EQ(panel(2), "TV-8R2");
     EXPECT_TRUE(prompt.messages.empty());
 }
@@ -141,6 +147,7 @@ TEST_F(SetupDialogTest, SaysWhichPortWasTriedAndWhatCameOfIt) {
     option(dialog, 6)->setChecked(true);
     click(dialog, "Command_ok");
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.settings.portSlot, 6);  // it opened: remembered, answer or not
     ASSERT_TRUE(clock.runUntil(
         [this] { return window->lastAttempt().outcome == ConnectionAttempt::Outcome::NoAnswer; },
         60'000));

@@ -76,6 +76,14 @@ QStringList volumeRoots() {
 
 constexpr int kPathRole = Qt::UserRole;
 
+// The image file dialogs take the file from the folder the lists show, so they start in the
+// folder of the last image file opened or saved. The adjustment dialogs take the name in the
+// application's current folder whatever the lists show: they start there, and a folder chosen
+// in them is not remembered.
+bool remembersFolder(FileDialogKind kind) {
+    return kind == FileDialogKind::OpenImage || kind == FileDialogKind::SaveImage;
+}
+
 }  // namespace
 
 FileDialog::FileDialog(FileDialogKind kind, AppState& state, QWidget* mainWindow)
@@ -133,7 +141,9 @@ FileDialog::FileDialog(FileDialogKind kind, AppState& state, QWidget* mainWindow
     connect(Command_close_, &QPushButton::clicked, this, &FileDialog::Command_close_Click);
 
     fillDrives();
-    setFolder(QDir::currentPath());
+    const QString remembered = qs(state.settings.lastFolder);
+    setFolder(remembersFolder(kind) && QFileInfo(remembered).isDir() ? remembered
+                                                                     : QDir::currentPath());
 
     // Half the main window's width and height, centred in its inner area.
     const QSize size = tarvo::ui::sizeFromMain(mainWindow, 2, 2);
@@ -234,6 +244,7 @@ void FileDialog::Command_enter_Click() {
         case FileDialogKind::OpenImage:
         case FileDialogKind::SaveImage:
             if (!transferImage(path)) return;
+            state_.settings.lastFolder = str(folder_);
             break;
         case FileDialogKind::OpenAdjust:
             state_.adjustRequests.path = path;

@@ -20,7 +20,9 @@ namespace tarvo::files::ui {
 // `Dir1` (the current folder, ".." and its subfolders), a file list `File1` filtered by the
 // dialog's pattern, the name box `Text1` and the buttons `Command_enter` (confirm) and
 // `Command_close` (cancel). Its object name is the dialog's: Form_open_chann,
-// Form_save_chann, Form_open_adj or Form_save_adj. It deletes itself when closed.
+// Form_save_chann, Form_open_adj or Form_save_adj. It deletes itself when closed. The image
+// file dialogs start in the folder remembered in the settings (when it still exists) and
+// remember the folder of every image file they opened or saved.
 class FileDialog : public QDialog {
     Q_OBJECT
 public:
