@@ -36,6 +36,8 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
 export XDG_RUNTIME_DIR=$work/runtime
+# Backups and settings of these runs stay out of the user's own folders.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 "$build/tools/radio-sim/tarvo-radio-sim" --slot 8 >/dev/null 2>&1 &
 pids+=($!)

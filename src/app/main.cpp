@@ -11,6 +11,7 @@
 #include "shell/app_icon.h"
 #include "shell/main_window.h"
 #include "shell/qt_prompt_service.h"
+#include "shell/settings_store.h"
 
 int main(int argc, char** argv) {
     tarvo::link::prepareRuntimeFolder();
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
 
     tarvo::shell::QtPromptService prompt;
     tarvo::AppState state(prompt);
+    // What the user chose in earlier runs: the port, the safety net, the last folder.
+    const tarvo::shell::SettingsStore store;
+    state.settings = store.load();
     const tarvo::link::PortSlots portSlots;
     tarvo::link::QtPortFactory ports(portSlots);
     tarvo::link::QtTimerFactory timers;
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
 
     tarvo::shell::MainWindow window(state, services, portSlots);
     prompt.setParentWidget(&window);
+    window.setSettingsStore(&store);
     for (const tarvo::editors::CatalogueEntry& editor : tarvo::editors::editorCatalogue()) {
         window.registerEditor(editor.id, editor.make);
     }

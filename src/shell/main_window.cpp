@@ -16,11 +16,14 @@
 #include <QToolBar>
 
 #include "editors/factory_image.h"
+#include "editors/kit/editor_frame.h"
+#include "editors/regions/region.h"
 #include "files/ui/file_dialog.h"
 #include "link/link_texts.h"
 #include "link/ui/comm_dialogs.h"
 #include "shell/form_setup.h"
 #include "shell/menu_keyboard.h"
+#include "shell/safety_tools.h"
 #include "shell/shell_texts.h"
 #include "ui/exchanging.h"
 #include "ui/qt_text.h"
@@ -96,6 +99,13 @@ MainWindow::MainWindow(AppState& state, link::LinkServices& link, link::PortSlot
     setObjectName(QStringLiteral("MDImain"));
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
+    tools_ = new SafetyTools(state_, link_, *fileDialogs_, this,
+                             [this](compare::Place place) { openAt(place); });
+    // Every editor's own exchange runs under the safety net.
+    editors_.created = [this](QWidget* editor, EditorId id) {
+        if (auto* frame = dynamic_cast<editors::EditorFrame*>(editor))
+            tools_->net().guard(frame->transfer(), regions::regionOf(id));
+    };
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -220,6 +230,17 @@ void MainWindow::connectEntries() {
     on("Language_chn", &MainWindow::Language_chn_Click);
     on("Language_eng", &MainWindow::Language_eng_Click);
     on("Menu_Exit", &MainWindow::Menu_Exit_Click);
+    const auto tool = [this](std::string_view name, void (SafetyTools::*slot)()) {
+        connect(entry(name), &QAction::triggered, tools_, slot);
+    };
+    tool("Tools_backups", &SafetyTools::Tools_backups_Click);
+    tool("Tools_compare_file", &SafetyTools::Tools_compare_file_Click);
+    tool("Tools_compare_radio", &SafetyTools::Tools_compare_radio_Click);
+    tool("Tools_settings", &SafetyTools::Tools_settings_Click);
+}
+
+void MainWindow::setSettingsStore(const SettingsStore* store) {
+    tools_->setStore(store);
 }
 
 QAction* MainWindow::entry(std::string_view name) const {
@@ -267,6 +288,7 @@ void MainWindow::MDIForm_Load() {
     startIdentityPoll();
     applyStartupState(state_);
     if (editors_.has(EditorId::Options)) editors_.open(EditorId::Options);
+    tools_->startUp();
     emit loaded();
 }
 
@@ -279,7 +301,11 @@ void MainWindow::layoutStatusBar(QSize screen) {
 }
 
 int MainWindow::searchPort() {
-    // The highest of COM8 .. COM1 that opens, silently; COM1 when none does.
+    // The port chosen last when it opens; else the highest of COM8 .. COM1 that opens,
+    // silently; COM1 when none does.
+    if (const std::optional<int> last = state_.settings.portSlot;
+        last && MSC_.probePort(*last))
+        return *last;
     for (int slot = 8; slot >= 1; --slot) {
         if (MSC_.probePort(slot)) return slot;
     }
@@ -370,6 +396,11 @@ void MainWindow::enableEditorEntries() {
                      editors_.has(EditorId::FiveTone));
 }
 
+void MainWindow::openAt(compare::Place place) {
+    auto* frame = dynamic_cast<editors::EditorFrame*>(editors_.open(place.editor));
+    if (frame != nullptr && place.row >= 0) frame->showRow(place.row);
+}
+
 void MainWindow::closeChannelsThenOpen(EditorId id) {
     editors_.close(EditorId::Channels);
     editors_.open(id);
@@ -416,11 +447,20 @@ void reopen(QPointer<Dialog>& dialog, Make make) {
 }  // namespace
 
 void MainWindow::openReadDialog() {
-    reopen(readDialog_, [this] { return new link::ui::Form_Comm_Read(state_, link_, this); });
+    reopen(readDialog_, [this] {
+        auto* dialog = new link::ui::Form_Comm_Read(state_, link_, this);
+        tools_->net().guard(dialog->transfer(), regions::Region::Whole);
+        return dialog;
+    });
 }
 
 void MainWindow::openWriteDialog() {
-    reopen(writeDialog_, [this] { return new link::ui::Form_Comm_Write(state_, link_, this); });
+    reopen(writeDialog_, [this] {
+        auto* dialog = new link::ui::Form_Comm_Write(state_, link_, this);
+        tools_->net().guard(dialog->transfer(), regions::Region::Whole);
+        dialog->setNote(tools_->writeNote());
+        return dialog;
+    });
 }
 
 void MainWindow::openImageDialog(bool save) {
@@ -520,6 +560,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     MSC_.cancel();
+    tools_->saveSettings();
     event->accept();
 }
 

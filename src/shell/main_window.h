@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include "core/app_state.h"
+#include "editors/compare/differences.h"
 #include "editors/editor_context.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
@@ -33,6 +34,8 @@ class Form_Comm_Write;
 namespace tarvo::shell {
 
 class Form_setup;
+class SafetyTools;
+class SettingsStore;
 
 // The main window `MDImain`: the frame of the application. It holds the editors as child
 // windows in its MDI area, carries the menu bar, the toolbar `Toolbar1` and the 11-panel status
@@ -54,6 +57,14 @@ public:
 
     // Where the start-up sequence takes the screen size from (the window's screen by default).
     void setScreenSizeSource(std::function<QSize()> source) { screenSize_ = std::move(source); }
+
+    // Keeps the settings in `store` (loaded before the window is made): the safety net's, the
+    // port chosen last, the folder of the last file dialog.
+    void setSettingsStore(const SettingsStore* store);
+    // The safety net and the "工具" / "Tools" menu's work.
+    SafetyTools& tools() { return *tools_; }
+    // Opens the editor that shows `place`, at its row.
+    void openAt(compare::Place place);
 
     AppState& state() { return state_; }
     files::ui::FileDialogs& fileDialogs() { return *fileDialogs_; }
@@ -134,6 +145,7 @@ private:
     std::unique_ptr<files::ui::FileDialogs> fileDialogs_;
     EditorContext context_;
     EditorRegistry editors_;
+    SafetyTools* tools_ = nullptr;
 
     std::map<std::string_view, QAction*> entries_;
     std::map<std::string_view, QAction*> buttons_;

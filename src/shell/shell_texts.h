@@ -30,7 +30,7 @@ struct MenuEntry {
     }
 };
 
-inline constexpr std::array<MenuEntry, 25> kMenuTree = {{
+inline constexpr std::array<MenuEntry, 30> kMenuTree = {{
     {"File", "", {"文件", "File"}},
     {"File_New", "File", {"新建", "New"}},
     {"File_Open", "File", {"打开", "Open"}},
@@ -54,6 +54,12 @@ inline constexpr std::array<MenuEntry, 25> kMenuTree = {{
     {"Language_Setup", "", {"语言", "Language"}},
     {"Language_chn", "Language_Setup", {"中文", "中文"}, {}, true},
     {"Language_eng", "Language_Setup", {"English", "English"}, {}, true},
+    // The application's own menu, after the described ones and before "关于" / "About".
+    {"Tools", "", {"工具", "Tools"}},
+    {"Tools_backups", "Tools", {"备份文件…", "Backups…"}},
+    {"Tools_compare_file", "Tools", {"与文件比较…", "Compare with file…"}},
+    {"Tools_compare_radio", "Tools", {"与对讲机比较…", "Compare with radio…"}},
+    {"Tools_settings", "Tools", {"设置…", "Settings…"}},
     {"about", "", {"关于", "About"}, {}, false, false},
     {"Menu_Exit", "", {"退出", "Exit"}},
 }};

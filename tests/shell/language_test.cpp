@@ -144,7 +144,8 @@ TEST_F(LanguageTest, MenuTreeToolbarAndStatusBar) {
         bar << a->objectName();
     EXPECT_EQ(bar,
               QStringList({"File", "fm_chann_edit", "chann_edit", "sys_edit", "sig_edit", "frm_adj",
-                           "Program", "proc_setup", "Language_Setup", "about", "Menu_Exit"}));
+                           "Program", "proc_setup", "Language_Setup", "Tools", "about",
+                           "Menu_Exit"}));
     for (const char* greyed : {"File_save", "Sig_WDC1200", "Sig_WDC2400", "about"}) {
         EXPECT_FALSE(action(greyed)->isEnabled()) << greyed;
     }

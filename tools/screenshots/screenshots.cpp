@@ -25,6 +25,7 @@
 #include "link/qt_timer.h"
 #include "shell/app_icon.h"
 #include "shell/main_window.h"
+#include "shell/safety_tools.h"
 #include "ui/exchanging.h"
 
 namespace {
@@ -119,6 +120,16 @@ int main(int argc, char** argv) {
         ok = save(QString::fromLatin1(shot.file)) && ok;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget())) frame->close();
         wait(200);
+    }
+    // The comparison with the radio, after two edits of the open data (a receive frequency
+    // and a setting).
+    state.image.set(1, 1, 0x25);
+    state.image.set(224, 3, static_cast<std::uint8_t>(state.image.get(224, 3) ^ 0x01));
+    window.tools().Tools_compare_radio_Click();
+    if (waitFor([&] { return window.tools().comparison() != nullptr; }, 60'000)) {
+        ok = save(QStringLiteral("compare-window")) && ok;
+    } else {
+        ok = false;
     }
     return ok ? 0 : 1;
 }

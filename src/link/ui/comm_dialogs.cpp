@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,7 +63,13 @@ TransferDialog::TransferDialog(std::unique_ptr<Transfer> transfer, const Transfe
     Command_Cancel_ = button(*this, "Command_Cancel", kCancel, language);
     Command_Help_ = button(*this, "Command_Help", kHelp, language);
 
+    Label_note_ = new QLabel(this);
+    Label_note_->setObjectName(QStringLiteral("Label_note"));
+    Label_note_->setWordWrap(true);
+    Label_note_->hide();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label_note_);
     layout->addWidget(progress_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(action_);
@@ -79,6 +86,11 @@ TransferDialog::TransferDialog(std::unique_ptr<Transfer> transfer, const Transfe
 
 TransferDialog::~TransferDialog() {
     transfer_->changed = {};
+}
+
+void TransferDialog::setNote(const QString& note) {
+    Label_note_->setText(note);
+    Label_note_->setVisible(!note.isEmpty());
 }
 
 void TransferDialog::Command_Cancel_Click() {

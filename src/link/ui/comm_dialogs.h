@@ -7,6 +7,7 @@
 #include "link/whole_radio.h"
 #include "ui/exchanging.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tarvo::ui {
@@ -32,6 +33,10 @@ class TransferDialog : public QDialog, public tarvo::ui::Exchanging {
 public:
     bool exchanging() const override { return transfer_->busy(); }
 
+    // A line above the progress that says what runs around the exchange (the backups and the
+    // read back of a write); empty hides it.
+    void setNote(const QString& note);
+
 public slots:
     void Command_Cancel_Click();
     void Command_Help_Click();
@@ -52,6 +57,7 @@ private:
     void render();
     QPushButton* Command_Cancel_ = nullptr;
     QPushButton* Command_Help_ = nullptr;
+    QLabel* Label_note_ = nullptr;
     tarvo::ui::TransferProgress* progress_ = nullptr;
 };
 
