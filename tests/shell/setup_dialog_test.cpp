@@ -128,7 +128,7 @@ TEST_F(SetupDialogTest, CancelChangesNothing) {
 
 TEST_F(SetupDialogTest, SaysWhichPortWasTriedAndWhatCameOfIt) {
     trigger("Language_eng");
-    const auto attempt = [this](Form_setup* dialog) {
+    const auto attempt = [](Form_setup* dialog) {
         return dialog->findChild<QLabel*>("Label_attempt")->text().toStdString();
     };
     auto* dialog = open();
