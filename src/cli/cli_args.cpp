@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "cli/cli_link.h"
+#include "cli/cli_report.h"
+
 namespace tarvo::cli {
 
 namespace {
@@ -64,6 +67,20 @@ const std::vector<OptionSyntax>& optionTable() {
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--backup takes a folder, not an empty text");
              o.backupDir = v;
+             return std::nullopt;
+         }},
+        {"--per-radio", true, kTakesValues,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--per-radio takes a CSV file, not an empty text");
+             o.perRadio = v;
+             return std::nullopt;
+         }},
+        {"--report", true, kTakesReport,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (!reportFormatOf(v)) {
+                 return "--report takes a file ending in .csv or .json, not '" + v + "'";
+             }
+             o.report = v;
              return std::nullopt;
          }},
     };
@@ -128,7 +145,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
             const std::string name = a.substr(0, eq);
             const auto& table = optionTable();
             const auto option = std::find_if(table.begin(), table.end(),
-                                           [&](const OptionSyntax& s) { return s.name == name; });
+                                             [&](const OptionSyntax& s) { return s.name == name; });
             if (option == table.end()) return usage("unknown option " + name);
             std::string value;
             if (option->takesValue) {
@@ -148,9 +165,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
         positional.push_back(a);
     }
     if (positional.empty()) return usage("no command given");
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CommandSyntax& c) {
-        return c.name == positional[0];
-    });
+    const auto command =
+        std::find_if(commands.begin(), commands.end(),
+                     [&](const CommandSyntax& c) { return c.name == positional[0]; });
     if (command == commands.end()) return usage("unknown command " + positional[0]);
     inv.command = positional[0];
     inv.files.assign(positional.begin() + 1, positional.end());
@@ -170,6 +187,11 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
     }
     if (auto error = checkRadios(inv.options.radios, command->maxRadios, inv.command)) {
         return usage(*error);
+    }
+    if (!inv.options.perRadio.empty() && !regionTakesRadioValues(inv.options.region)) {
+        return usage(
+            "--per-radio sets values of the options region: write the whole radio or "
+            "--region options");
     }
     ParseOutcome r;
     r.kind = ParseOutcome::Kind::Run;

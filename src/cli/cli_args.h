@@ -16,6 +16,8 @@ enum OptionFlag : unsigned {
     kTakesJson = 1u << 2,    // --json
     kTakesVerify = 1u << 3,  // --verify
     kTakesBackup = 1u << 4,  // --backup DIR
+    kTakesValues = 1u << 5,  // --per-radio VALUES.csv
+    kTakesReport = 1u << 6,  // --report FILE.csv|FILE.json
 };
 
 // One command of the command line: its name, the file names it takes (in order, as the help

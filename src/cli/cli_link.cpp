@@ -1,15 +1,16 @@
 #include "cli/cli_link.h"
 
+#include <QCryptographicHash>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
-#include "editors/regions/region_io.h"
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
 #include "core/text_number.h"
+#include "editors/regions/region_io.h"
 #include "files/safe_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
@@ -25,6 +26,7 @@ LinkJob::LinkJob(RadioSetup setup)
     : setup_(std::move(setup)), state_(setup_.state), ownFileNames_(fileTimestamp()) {
     result_.port = setup_.port;
     startedMs_ = setup_.nowMs();
+    result_.startMs = startedMs_;
 }
 
 void LinkJob::finish(int exitCode) {
@@ -55,6 +57,7 @@ void LinkJob::say(const std::string& line) {
 void LinkJob::noteIdentity(const RadioStatus& radio) {
     result_.model = radio.model;
     result_.serial = radio.serial;
+    result_.firmware = radio.version;
 }
 
 void LinkJob::noteFile(const fs::path& file) {
@@ -78,24 +81,6 @@ void printStatus(const AppState& state, std::ostream& out) {
         << t::kVersionLabel.pick(l) << " " << printable(s.version) << "\n"
         << t::kBandALabel.pick(l) << ": " << printable(s.bandA) << "\n"
         << t::kBandBLabel.pick(l) << ": " << printable(s.bandB) << "\n";
-}
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
 }
 
 std::string number(double v) {
@@ -131,6 +116,8 @@ protected:
         auto& e = *identifier_;
         e.hooks.done = [this, then = std::move(then)] {
             noteIdentity(state_.status);
+            // Every exchange that follows must meet this radio.
+            radio_ = state_.status;
             then();
         };
         e.hooks.failed = [this] {
@@ -273,6 +260,7 @@ public:
 
 private:
     void save() {
+        report().sha256 = imageDigest(request_.region, state_);
         if (request_.nameAfterSerial) {
             request_.file = fileNames().readFile(request_.file, state_.status.serial, setup_.port);
         }
@@ -295,8 +283,8 @@ private:
         const auto saveHere = [this, region](const fs::path& file) {
             return saveRegionFile(region, file, state_);
         };
-        if (auto where = saveToTemporaryFolder("read", request_.file.extension().string(),
-                                               saveHere)) {
+        if (auto where =
+                saveToTemporaryFolder("read", request_.file.extension().string(), saveHere)) {
             say("The data read from the radio was saved to " + where->string() + " instead.");
             noteFile(*where);
         } else {
@@ -345,6 +333,19 @@ public:
             }
         }
         state_.bandLimits = kLimitsNotYetKnown;
+        if (request_.values) {
+            // The radio's own values need its serial number before anything is read or
+            // written.
+            identify([this] {
+                if (takeRadioValues()) backupAndWrite();
+            });
+            return;
+        }
+        backupAndWrite();
+    }
+
+private:
+    void backupAndWrite() {
         if (request_.backupDir.empty()) {
             write();
         } else {
@@ -352,7 +353,32 @@ public:
         }
     }
 
-private:
+    // Applies the row of the radio that answered to the image it gets; false (the job has
+    // failed, nothing was written) when the radio has no row.
+    bool takeRadioValues() {
+        const bool zh = state_.language == Language::Chinese;
+        RadioPort named = setup_.named;
+        if (named.slot == 0 && named.device.empty()) named.slot = state_.portNumber;
+        const RadioValues* row = request_.values->find(state_.status.serial, named);
+        const std::string file = request_.values->file.string();
+        if (!row) {
+            say(setup_.port +
+                (zh ? "：" + file + " 中没有序列号 " + state_.status.serial + "（或端口 " +
+                          named.name() + "）的行；未写入任何数据"
+                    : ": " + file + " has no row for serial " + state_.status.serial +
+                          " (nor for port " + named.name() + "); nothing was written"));
+            fail("no per-radio values");
+            return false;
+        }
+        applyRadioValues(*row, state_.image);
+        report().values = row->describe();
+        say(setup_.port +
+            (zh ? "：" + file + " 第 " + std::to_string(row->line) + " 行的值：" + row->describe()
+                : ": the values of line " + std::to_string(row->line) + " of " + file + ": " +
+                      row->describe()));
+        return true;
+    }
+
     // The radio's whole memory into a file named after its serial number, before anything
     // is written.
     void backup() {
@@ -388,6 +414,8 @@ private:
         backupStem_ = fs::path(saved.path).replace_extension();
         say(setup_.port + ": backup saved to " + saved.path.string());
         noteFile(saved.path);
+        if (!report().backup.empty()) report().backup += ", ";
+        report().backup += saved.path.string();
         return true;
     }
 
@@ -417,11 +445,16 @@ private:
             tr.identityCheck = [this, &tr] { return channelsInRadioLimits(tr); };
         }
         run(
-            write_, [this] { request_.verify ? verify() : succeed(); },
+            write_,
+            [this] {
+                report().sha256 = imageDigest(request_.region, state_);
+                request_.verify ? verify() : succeed();
+            },
             [this] {
                 const link::Transfer& tr = *write_.transfer;
                 const std::string why = explainFailure(tr);
                 const std::size_t sent = tr.engine().framesSent().size();
+                if (sent > 0) report().sha256 = imageDigest(request_.region, state_);
                 if (sent == 0) {
                     say(setup_.port + ": nothing was written; the radio is unchanged");
                     fail(why);
@@ -456,18 +489,26 @@ private:
     void verify() {
         prepare(verifyState_);
         verifyRead_ = makeReadBack(verifyState_, setup_.services, request_.region);
-        run(verifyRead_, [this] {
-            if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
-                char values[80];
-                std::snprintf(values, sizeof values,
-                              ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);
-                say(setup_.port + ": verify failed at " + m->where + values);
-                fail("verify failed (" + m->brief + ")");
-                return;
-            }
-            say(setup_.port + ": verified");
-            succeed();
-        });
+        run(
+            verifyRead_,
+            [this] {
+                if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
+                    char values[80];
+                    std::snprintf(values, sizeof values,
+                                  ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);
+                    say(setup_.port + ": verify failed at " + m->where + values);
+                    report().verify = "failed";
+                    fail("verify failed (" + m->brief + ")");
+                    return;
+                }
+                say(setup_.port + ": verified");
+                report().verify = "passed";
+                succeed();
+            },
+            [this] {
+                report().verify = "not completed";
+                fail(explainFailure(*verifyRead_.transfer));
+            });
     }
 
     void prepare(AppState& other) {
@@ -487,6 +528,30 @@ private:
 };
 
 }  // namespace
+
+bool regionTakesRadioValues(Region region) {
+    return region == Region::Whole || region == Region::Options;
+}
+
+std::string imageDigest(const RadioImage& image) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int b = 0; b < RadioImage::kBlocks; ++b) {
+        const RadioImage::Block block = image.block(b);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(block.data()),
+                                    static_cast<qsizetype>(block.size())));
+    }
+    return hash.result().toHex().toStdString();
+}
+
+std::string imageDigest(Region region, const AppState& state) {
+    if (!keptInAdjustFile(region)) return imageDigest(state.image);
+    const std::string text = regionFileText(region, state);
+    return QCryptographicHash::hash(
+               QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+               QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
 
 std::unique_ptr<LinkJob> startIdentify(RadioSetup setup, bool json) {
     auto job = std::make_unique<IdentifyJob>(std::move(setup), json);

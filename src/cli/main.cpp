@@ -108,8 +108,9 @@ const std::array<Command, 6> kCommands{{
          return runDiff(i.files[0], i.files[1], i.options, std::cout, std::cerr);
      }},
     {{"identify", {}, kTakesRadio | kTakesJson, 1}, runLinkCommand},
-    {{"read", kOutFile, kTakesRadio | kTakesRegion, 64}, runLinkCommand},
-    {{"write", kInFile, kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup, 64},
+    {{"read", kOutFile, kTakesRadio | kTakesRegion | kTakesReport, 64}, runLinkCommand},
+    {{"write", kInFile,
+      kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup | kTakesValues | kTakesReport, 64},
      runLinkCommand},
 }};
 
