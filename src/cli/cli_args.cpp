@@ -118,6 +118,24 @@ std::optional<std::string> checkRadios(const std::vector<RadioPort>& radios, int
 
 }  // namespace
 
+std::string commandWord(const std::vector<std::string>& args) {
+    const auto& table = optionTable();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') {
+            // The channel CSV commands' --format takes a value too.
+            const bool takesValue =
+                a == "--format" || std::any_of(table.begin(), table.end(), [&](auto& o) {
+                    return o.takesValue && o.name == a;
+                });
+            if (takesValue) ++i;
+            continue;
+        }
+        return a;
+    }
+    return {};
+}
+
 ParseOutcome parseCommandLine(const std::vector<std::string>& args,
                               std::span<const CommandSyntax> commands) {
     Invocation inv;
@@ -127,13 +145,20 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
         std::string value;
     };
     std::vector<Given> given;
+    // Help comes first, whatever else the command line holds.
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        ParseOutcome r;
+        r.kind = ParseOutcome::Kind::Help;
+        const std::string word = commandWord(args);
+        if (std::any_of(commands.begin(), commands.end(),
+                        [&](const CommandSyntax& c) { return c.name == word; })) {
+            r.invocation.command = word;
+        }
+        return r;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            ParseOutcome r;
-            r.kind = ParseOutcome::Kind::Help;
-            return r;
-        }
         if (a == "--version") {
             ParseOutcome r;
             r.kind = ParseOutcome::Kind::Version;

@@ -39,10 +39,15 @@ struct Invocation {
 struct ParseOutcome {
     enum class Kind { Run, Help, Version, UsageError };
     Kind kind = Kind::UsageError;
+    // Help: the command named before or after --help, if any (its own help).
     Invocation invocation;
     // UsageError: what is wrong, one line without the program name.
     std::string error;
 };
+
+// The command word of a command line: the first argument that is neither an option nor an
+// option's value; empty when there is none.
+std::string commandWord(const std::vector<std::string>& args);
 
 // Parses the arguments after the program name against the commands. Options may stand
 // before or after the command and its files.

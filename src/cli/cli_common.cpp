@@ -50,6 +50,10 @@ bool parseLanguage(const std::string& text, Language& language) {
     return false;
 }
 
+std::string usageLine(const std::string& what) {
+    return "tarvo-cli: " + printable(what) + " (see tarvo-cli --help)\n";
+}
+
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char ch : text) {

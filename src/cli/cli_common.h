@@ -54,6 +54,10 @@ using files::isAdjustFileName;
 // that are not UTF-8 are shown escaped (\x1B, \uFEFF); other text, Chinese included, as is.
 std::string printable(const std::string& text);
 
+// The usage error line of every command: "tarvo-cli: WHAT (see tarvo-cli --help)", with its
+// line end.
+std::string usageLine(const std::string& what);
+
 // A text as a JSON string, quotes included: quotes, backslashes and control characters
 // escaped; other bytes (UTF-8) as they are.
 std::string jsonString(std::string_view text);

@@ -90,10 +90,10 @@ int runShow(const std::string& file, const Options& options, std::ostream& out, 
     if (isAdjustFileName(file)) {
         // An adjustment file holds no channels; say what takes one instead of how many numbers
         // an image file would need.
-        err << "tarvo-cli: '" << printable(file)
-            << "' is an adjustment file: show lists the channels of an image file (.dat); an "
-               "adjustment file is compared by diff A.adj B.adj and exchanged with the radio by "
-               "read and write --region adjust (see tarvo-cli --help)\n";
+        err << usageLine("'" + file +
+                         "' is an adjustment file: show lists the channels of an image file "
+                         "(.dat); an adjustment file is compared by diff A.adj B.adj and "
+                         "exchanged with the radio by read and write --region adjust");
         return kExitUsage;
     }
     RadioImage image;

@@ -72,21 +72,25 @@ void StreamPrompt::show(const PromptMessage& message) {
 
 namespace {
 
-// The radio's identity as the status line shows it, a label and its value a line.
-void printStatus(const AppState& state, std::ostream& out) {
-    const Language l = state.language;
-    const RadioStatus& s = state.status;
-    out << t::kModelLabel.pick(l) << " " << printable(s.model) << "\n"
-        << t::kSerialLabel.pick(l) << " " << printable(s.serial) << "\n"
-        << t::kVersionLabel.pick(l) << " " << printable(s.version) << "\n"
-        << t::kBandALabel.pick(l) << ": " << printable(s.bandA) << "\n"
-        << t::kBandBLabel.pick(l) << ": " << printable(s.bandB) << "\n";
-}
-
 std::string number(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
+}
+
+// The identity in plain labelled lines (not the status bar's padded captions): model, serial
+// number, firmware and the band limits in MHz as the radio reports them.
+void printStatus(const AppState& state, std::ostream& out) {
+    const bool zh = state.language == Language::Chinese;
+    const RadioStatus& s = state.status;
+    const BandLimits& b = state.bandLimits;
+    out << (zh ? "机型: " : "Model: ") << printable(std::string(trimmed(s.model))) << "\n"
+        << (zh ? "序列号: " : "Serial: ") << printable(std::string(trimmed(s.serial))) << "\n"
+        << (zh ? "固件版本: " : "Firmware: ") << printable(std::string(trimmed(s.version))) << "\n"
+        << (zh ? "A 段: " : "Band A: ") << number(b.vhfLower) << "-" << number(b.vhfUpper)
+        << " MHz\n"
+        << (zh ? "B 段: " : "Band B: ") << number(b.uhfLower) << "-" << number(b.uhfUpper)
+        << " MHz\n";
 }
 
 // The identity as one JSON object: model, serial, version, band limits in MHz, port.

@@ -67,7 +67,7 @@ struct ResolvedRadio {
 };
 
 void usageError(const std::string& text) {
-    std::cerr << "tarvo-cli: " << printable(text) << " (see tarvo-cli --help)\n";
+    std::cerr << usageLine(text);
 }
 
 }  // namespace

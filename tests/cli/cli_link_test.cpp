@@ -42,12 +42,25 @@ struct CliFixture : link::test::RadioFixture {
     bool has(const std::string& text) const { return err.str().find(text) != std::string::npos; }
 };
 
+// Plain labels, not the status bar's padded captions.
 TEST(CliLink, IdentifyPrintsTheRadio) {
-    CliFixture f;
-    EXPECT_EQ(f.run(startIdentify(f.setup(), false)), 0);
-    EXPECT_EQ(f.out.str(),
-              "Model: TV-8R2\nS I M: T08R20--240115--0001\nMCU-Version: 01.02.0.3\n"
-              "Band-A:  136-- 174 MHZ\nBand-B:  400-- 480 MHZ\n");
+    const struct {
+        Language language;
+        const char* expected;
+    } cases[] = {
+        {Language::English,
+         "Model: TV-8R2\nSerial: T08R20--240115--0001\nFirmware: 01.02.0.3\n"
+         "Band A: 136-174 MHz\nBand B: 400-480 MHz\n"},
+        {Language::Chinese,
+         "机型: TV-8R2\n序列号: T08R20--240115--0001\n固件版本: 01.02.0.3\n"
+         "A 段: 136-174 MHz\nB 段: 400-480 MHz\n"},
+    };
+    for (const auto& c : cases) {
+        CliFixture f;
+        f.state.language = c.language;
+        EXPECT_EQ(f.run(startIdentify(f.setup(), false)), 0);
+        EXPECT_EQ(f.out.str(), c.expected);
+    }
 }
 
 TEST(CliLink, IdentifyAsJson) {
