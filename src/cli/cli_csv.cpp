@@ -71,7 +71,7 @@ int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
     const std::string& csvPath = o.files[1];
     const bool zh = o.language == Language::Chinese;
     if (csvPath != "-") {
-        if (auto refusal = saveRefusal("the channels", csvPath)) {
+        if (auto refusal = saveRefusal(saved::kChannels, csvPath, o.language)) {
             err << printable(*refusal) << "\n";
             return 1;
         }
@@ -104,7 +104,7 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     const std::string& csvPath = o.files[0];
     const std::string& imagePath = o.files[1];
     const bool zh = o.language == Language::Chinese;
-    if (auto refusal = saveRefusal("the imported channels", imagePath)) {
+    if (auto refusal = saveRefusal(saved::kImportedChannels, imagePath, o.language)) {
         err << printable(*refusal) << "\n";
         return 1;
     }

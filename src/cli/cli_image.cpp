@@ -69,7 +69,7 @@ std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, L
 
 int runFactory(const std::string& file, const Options& options, std::ostream& out,
                std::ostream& err) {
-    if (auto refusal = saveRefusal("the factory image", file)) {
+    if (auto refusal = saveRefusal(saved::kFactoryImage, file, options.language)) {
         err << printable(*refusal) << "\n";
         return kExitFailure;
     }

@@ -174,7 +174,7 @@ protected:
             // own message.
             setup_.progress.finish(false, {});
             if (tr.portError().empty()) {
-                say(setup_.port + ": nothing was sent");
+                say(setup_.port + pick("：未发送任何数据", ": nothing was sent"));
                 fail("refused");
             } else {
                 portFailed(tr.portError());
@@ -190,7 +190,7 @@ protected:
         // Each transfer has a port of its own: an error on it means that a retry could not
         // open the port again (the device went away).
         if (const std::string reason = tr.portError(); !reason.empty()) {
-            say(reason);
+            sayPortError(reason);
             return "port error";
         }
         sayNoAnswer();
@@ -198,13 +198,19 @@ protected:
     }
 
     void portFailed(const std::string& reason) {
-        say(reason.empty() ? setup_.port + ": the port cannot be opened" : reason);
+        sayPortError(reason);
         fail("port error");
+    }
+    // The system's reason a port failed; in Chinese after the application's own message.
+    void sayPortError(const std::string& reason) {
+        const std::string why =
+            reason.empty() ? setup_.port + pick("：无法打开端口", ": the port cannot be opened")
+                           : reason;
+        say(pick(t::kPortErrorMessage.text.str(Language::Chinese) + " " + why, why));
     }
     void sayNoAnswer() {
         say(setup_.port + ": " + t::kCommFault.str(state_.language) + " (" +
-            (state_.language == Language::Chinese ? "对讲机无应答" : "the radio did not answer") +
-            ")");
+            pick("对讲机无应答", "the radio did not answer") + ")");
     }
     void noAnswer() {
         sayNoAnswer();
@@ -244,7 +250,7 @@ public:
         : StepJob(std::move(setup)), request_(std::move(request)) {}
 
     void start() {
-        if (auto refusal = saveRefusal("the read", request_.file)) {
+        if (auto refusal = saveRefusal(saved::kRead, request_.file, state_.language)) {
             say(*refusal);
             fail("cannot save");
             return;
@@ -271,7 +277,8 @@ private:
         const Region region = request_.region;
         // Asked again: a fleet's file has its name only now, and any file may have changed
         // during the read.
-        std::optional<std::string> problem = saveRefusal("the read", request_.file);
+        std::optional<std::string> problem =
+            saveRefusal(saved::kRead, request_.file, state_.language);
         if (!problem) {
             auto error = saveRegionFile(region, request_.file, state_);
             if (!error) {
@@ -289,10 +296,12 @@ private:
         };
         if (auto where =
                 saveToTemporaryFolder("read", request_.file.extension().string(), saveHere)) {
-            say("The data read from the radio was saved to " + where->string() + " instead.");
+            say(pick("从对讲机读出的数据已改存到 " + where->string() + "。",
+                     "The data read from the radio was saved to " + where->string() + " instead."));
             noteFile(*where);
         } else {
-            say("The data read from the radio could not be saved anywhere.");
+            say(pick("从对讲机读出的数据无法保存到任何地方。",
+                     "The data read from the radio could not be saved anywhere."));
         }
         fail("cannot save");
     }
@@ -325,13 +334,14 @@ public:
         }
         if (const BilingualMessage* refusal = regionWriteRefusal(region, state_)) {
             state_.show(*refusal);
-            say(setup_.port + ": nothing was written");
+            say(setup_.port + pick("：未写入任何数据", ": nothing was written"));
             fail("refused");
             return;
         }
         if (!request_.backupDir.empty()) {
-            if (auto problem = folderProblem(request_.backupDir)) {
-                say("cannot back the radio up: " + *problem + "; nothing was written");
+            if (auto problem = folderProblem(request_.backupDir, state_.language)) {
+                say(pick("无法备份对讲机：" + *problem + "；未写入任何数据",
+                         "cannot back the radio up: " + *problem + "; nothing was written"));
                 fail("backup failed");
                 return;
             }
@@ -397,7 +407,8 @@ private:
             },
             [this] {
                 const std::string why = explainFailure(*backupRead_.transfer);
-                say(setup_.port + ": the backup read failed; nothing was written");
+                say(setup_.port + pick("：备份读出失败；未写入任何数据",
+                                       ": the backup read failed; nothing was written"));
                 fail(why);
             });
     }
@@ -410,13 +421,14 @@ private:
         const files::NewFileResult saved = files::writeNewFile(file, regionFileText(region, read));
         if (saved.error) {
             say(saved.error->message(state_.language));
-            say(setup_.port + ": the backup could not be saved; nothing was written");
+            say(setup_.port + pick("：备份无法保存；未写入任何数据",
+                                   ": the backup could not be saved; nothing was written"));
             fail("backup failed");
             return false;
         }
         // A numbered name (a file was there already) is kept for the backup that follows.
         backupStem_ = fs::path(saved.path).replace_extension();
-        say(setup_.port + ": backup saved to " + saved.path.string());
+        say(setup_.port + pick("：备份已保存到 ", ": backup saved to ") + saved.path.string());
         noteFile(saved.path);
         if (!report().backup.empty()) report().backup += ", ";
         report().backup += saved.path.string();
@@ -460,15 +472,20 @@ private:
                 const std::size_t sent = tr.engine().framesSent().size();
                 if (sent > 0) report().sha256 = imageDigest(request_.region, state_);
                 if (sent == 0) {
-                    say(setup_.port + ": nothing was written; the radio is unchanged");
+                    say(setup_.port + pick("：未写入任何数据；对讲机未改变",
+                                           ": nothing was written; the radio is unchanged"));
                     fail(why);
                     return;
                 }
                 // The transfer's message has named the blocks that may have changed.
                 const std::string frames =
                     std::to_string(sent) + " of " + std::to_string(write_.writeFrames);
-                say(setup_.port + ": the write stopped after " + frames +
-                    " frames went out; the radio is partly programmed — write it again");
+                say(setup_.port +
+                    pick("：写入在发出 " + std::to_string(sent) + " / " +
+                             std::to_string(write_.writeFrames) +
+                             " 帧后中断；对讲机只写入了一部分，请重新写入",
+                         ": the write stopped after " + frames +
+                             " frames went out; the radio is partly programmed — write it again"));
                 fail("partly written (" + frames + ")");
             });
     }
@@ -482,9 +499,12 @@ private:
             state_.prompt().show({PromptIcon::Warning, titles::kPromptLower.str(state_.language),
                                   t::kChannelOutOfRange.str(state_.language, c)});
         }
-        say(setup_.port + ": " + std::to_string(outside.size()) +
-            " channel(s) outside the radio's band limits (" + printable(state_.status.bandA) +
-            " /" + printable(state_.status.bandB) + ")");
+        const std::string bands =
+            printable(state_.status.bandA) + " /" + printable(state_.status.bandB);
+        say(setup_.port + pick("：" + std::to_string(outside.size()) +
+                                   " 个信道超出对讲机的频段范围（" + bands + "）",
+                               ": " + std::to_string(outside.size()) +
+                                   " channel(s) outside the radio's band limits (" + bands + ")"));
         refused_ = true;
         return false;
     }
@@ -499,13 +519,16 @@ private:
                 if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
                     char values[80];
                     std::snprintf(values, sizeof values,
-                                  ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);
-                    say(setup_.port + ": verify failed at " + m->where + values);
+                                  zh() ? "：对讲机中为 0x%02X，写入的是 0x%02X"
+                                       : ": the radio holds 0x%02X, 0x%02X was written",
+                                  m->got, m->want);
+                    say(setup_.port + pick("：校验失败，位置 ", ": verify failed at ") + m->where +
+                        values);
                     report().verify = "failed";
                     fail("verify failed (" + m->brief + ")");
                     return;
                 }
-                say(setup_.port + ": verified");
+                say(setup_.port + pick("：校验通过", ": verified"));
                 report().verify = "passed";
                 succeed();
             },

@@ -78,6 +78,11 @@ protected:
     void fail(std::string why);
     // A message line on the error stream, made safe for a terminal.
     void say(const std::string& line);
+    // The text of a message line in the job's language.
+    bool zh() const { return state_.language == Language::Chinese; }
+    std::string pick(std::string chinese, std::string english) const {
+        return zh() ? std::move(chinese) : std::move(english);
+    }
     // The radio's identity, once it answered.
     void noteIdentity(const RadioStatus& radio);
     // A file the radio's data went to (the fleet table's file column).

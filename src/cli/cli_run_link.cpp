@@ -83,7 +83,7 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
     // The report's file and every radio's values are checked before any radio is woken: a
     // refused value writes no radio.
     if (!options.report.empty()) {
-        if (auto refusal = saveRefusal("the report", options.report)) {
+        if (auto refusal = saveRefusal(saved::kReport, options.report, options.language)) {
             std::cerr << printable(*refusal) << "\n";
             return kExitFailure;
         }
