@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "cli/cli_link.h"
+#include "cli/cli_report.h"
+
 namespace tarvo::cli {
 
 namespace {
@@ -66,6 +69,20 @@ const std::vector<OptionSyntax>& optionTable() {
              o.backupDir = v;
              return std::nullopt;
          }},
+        {"--per-radio", true, kTakesValues,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--per-radio takes a CSV file, not an empty text");
+             o.perRadio = v;
+             return std::nullopt;
+         }},
+        {"--report", true, kTakesReport,
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (!reportFormatOf(v)) {
+                 return "--report takes a file ending in .csv or .json, not '" + v + "'";
+             }
+             o.report = v;
+             return std::nullopt;
+         }},
     };
     return table;
 }
@@ -101,6 +118,24 @@ std::optional<std::string> checkRadios(const std::vector<RadioPort>& radios, int
 
 }  // namespace
 
+std::string commandWord(const std::vector<std::string>& args) {
+    const auto& table = optionTable();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') {
+            // The channel CSV commands' --format takes a value too.
+            const bool takesValue =
+                a == "--format" || std::any_of(table.begin(), table.end(), [&](auto& o) {
+                    return o.takesValue && o.name == a;
+                });
+            if (takesValue) ++i;
+            continue;
+        }
+        return a;
+    }
+    return {};
+}
+
 ParseOutcome parseCommandLine(const std::vector<std::string>& args,
                               std::span<const CommandSyntax> commands) {
     Invocation inv;
@@ -110,13 +145,20 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
         std::string value;
     };
     std::vector<Given> given;
+    // Help comes first, whatever else the command line holds.
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        ParseOutcome r;
+        r.kind = ParseOutcome::Kind::Help;
+        const std::string word = commandWord(args);
+        if (std::any_of(commands.begin(), commands.end(),
+                        [&](const CommandSyntax& c) { return c.name == word; })) {
+            r.invocation.command = word;
+        }
+        return r;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            ParseOutcome r;
-            r.kind = ParseOutcome::Kind::Help;
-            return r;
-        }
         if (a == "--version") {
             ParseOutcome r;
             r.kind = ParseOutcome::Kind::Version;
@@ -128,7 +170,7 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
             const std::string name = a.substr(0, eq);
             const auto& table = optionTable();
             const auto option = std::find_if(table.begin(), table.end(),
-                                           [&](const OptionSyntax& s) { return s.name == name; });
+                                             [&](const OptionSyntax& s) { return s.name == name; });
             if (option == table.end()) return usage("unknown option " + name);
             std::string value;
             if (option->takesValue) {
@@ -148,9 +190,9 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
         positional.push_back(a);
     }
     if (positional.empty()) return usage("no command given");
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const CommandSyntax& c) {
-        return c.name == positional[0];
-    });
+    const auto command =
+        std::find_if(commands.begin(), commands.end(),
+                     [&](const CommandSyntax& c) { return c.name == positional[0]; });
     if (command == commands.end()) return usage("unknown command " + positional[0]);
     inv.command = positional[0];
     inv.files.assign(positional.begin() + 1, positional.end());
@@ -170,6 +212,11 @@ ParseOutcome parseCommandLine(const std::vector<std::string>& args,
     }
     if (auto error = checkRadios(inv.options.radios, command->maxRadios, inv.command)) {
         return usage(*error);
+    }
+    if (!inv.options.perRadio.empty() && !regionTakesRadioValues(inv.options.region)) {
+        return usage(
+            "--per-radio sets values of the options region: write the whole radio or "
+            "--region options");
     }
     ParseOutcome r;
     r.kind = ParseOutcome::Kind::Run;

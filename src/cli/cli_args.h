@@ -16,6 +16,8 @@ enum OptionFlag : unsigned {
     kTakesJson = 1u << 2,    // --json
     kTakesVerify = 1u << 3,  // --verify
     kTakesBackup = 1u << 4,  // --backup DIR
+    kTakesValues = 1u << 5,  // --per-radio VALUES.csv
+    kTakesReport = 1u << 6,  // --report FILE.csv|FILE.json
 };
 
 // One command of the command line: its name, the file names it takes (in order, as the help
@@ -37,10 +39,15 @@ struct Invocation {
 struct ParseOutcome {
     enum class Kind { Run, Help, Version, UsageError };
     Kind kind = Kind::UsageError;
+    // Help: the command named before or after --help, if any (its own help).
     Invocation invocation;
     // UsageError: what is wrong, one line without the program name.
     std::string error;
 };
+
+// The command word of a command line: the first argument that is neither an option nor an
+// option's value; empty when there is none.
+std::string commandWord(const std::vector<std::string>& args);
 
 // Parses the arguments after the program name against the commands. Options may stand
 // before or after the command and its files.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "files/file_name_rules.h"
 
@@ -49,6 +50,27 @@ bool parseLanguage(const std::string& text, Language& language) {
     return false;
 }
 
+std::string usageLine(const std::string& what) {
+    return "tarvo-cli: " + printable(what) + " (see tarvo-cli --help)\n";
+}
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
 
 std::string printable(const std::string& text) {
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/language.h"
@@ -38,6 +39,8 @@ struct Options {
     bool json = false;      // identify: one JSON object
     bool verify = false;    // write: read back and compare
     std::string backupDir;  // write: read the radio into this folder first
+    std::string perRadio;   // write: the file of each radio's own values
+    std::string report;     // read, write: the job report (.csv or .json)
     bool terminal = false;  // progress goes to a terminal (rewritten line)
 };
 
@@ -50,5 +53,13 @@ using files::isAdjustFileName;
 // A message line made safe for a terminal: control characters, a byte-order mark and bytes
 // that are not UTF-8 are shown escaped (\x1B, \uFEFF); other text, Chinese included, as is.
 std::string printable(const std::string& text);
+
+// The usage error line of every command: "tarvo-cli: WHAT (see tarvo-cli --help)", with its
+// line end.
+std::string usageLine(const std::string& what);
+
+// A text as a JSON string, quotes included: quotes, backslashes and control characters
+// escaped; other bytes (UTF-8) as they are.
+std::string jsonString(std::string_view text);
 
 }  // namespace tarvo::cli

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 
+#include "cli/cli_args.h"
 #include "cli/cli_common.h"
 #include "cli/cli_save.h"
 #include "core/address_map.h"
@@ -56,21 +57,9 @@ bool takesValue(const std::string& option) {
     return option == "--lang" || option == "--slot" || option == "--device" || option == "--format";
 }
 
-// The command word: the first argument that is neither an option nor an option's value.
-std::string commandOf(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (takesValue(args[i])) {
-            ++i;
-        } else if (args[i].rfind("-", 0) != 0) {
-            return args[i];
-        }
-    }
-    return {};
-}
-
 int usage(std::ostream& err, const std::string& what) {
-    err << "tarvo-cli: " << what << "; see --help\n";
-    return 2;
+    err << usageLine(what);
+    return kExitUsage;
 }
 
 std::string formatName(files::CsvFormat format) {
@@ -82,7 +71,7 @@ int exportCsv(const CsvOptions& o, std::ostream& out, std::ostream& err) {
     const std::string& csvPath = o.files[1];
     const bool zh = o.language == Language::Chinese;
     if (csvPath != "-") {
-        if (auto refusal = saveRefusal("the channels", csvPath)) {
+        if (auto refusal = saveRefusal(saved::kChannels, csvPath, o.language)) {
             err << printable(*refusal) << "\n";
             return 1;
         }
@@ -115,7 +104,7 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     const std::string& csvPath = o.files[0];
     const std::string& imagePath = o.files[1];
     const bool zh = o.language == Language::Chinese;
-    if (auto refusal = saveRefusal("the imported channels", imagePath)) {
+    if (auto refusal = saveRefusal(saved::kImportedChannels, imagePath, o.language)) {
         err << printable(*refusal) << "\n";
         return 1;
     }
@@ -125,6 +114,14 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
                        : files::readTextFile(csvPath, text);
     if (read) {
         err << printable(read->message(o.language)) << "\n";
+        return 1;
+    }
+    const std::string where = csvPath == "-" ? "" : csvPath + ": ";
+    // Text that cannot be read as comma-separated values at all (UTF-16, a quote that never
+    // closes) is the file's fault, not its rows'.
+    if (const auto syntax = files::parseCsv(text).error) {
+        err << where << printable(syntax->message(o.language)) << "\n"
+            << (zh ? "未写入任何数据。\n" : "Nothing was written.\n");
         return 1;
     }
     RadioImage image;
@@ -138,7 +135,6 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
     }
     const channels::CsvImportResult result =
         channels::importChannelCsv(text, o.format, image, startupBandLimits(), o.language);
-    const std::string where = csvPath == "-" ? "" : csvPath + ": ";
     if (!result.refusals.empty()) {
         for (const files::CsvRefusal& r : result.refusals)
             err << where << printable(r.text(o.language)) << "\n";
@@ -174,7 +170,7 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
 
 std::optional<int> runCsvCommand(const std::vector<std::string>& args, std::istream& in,
                                  std::ostream& out, std::ostream& err) {
-    const std::string command = commandOf(args);
+    const std::string command = commandWord(args);
     if (command != "export-csv" && command != "import-csv") return std::nullopt;
     CsvOptions o;
     bool commandSeen = false;

@@ -50,8 +50,7 @@ int runDiff(const std::string& first, const std::string& second, const Options& 
             std::ostream& out, std::ostream& err) {
     const bool adjust = isAdjustFileName(first);
     if (adjust != isAdjustFileName(second)) {
-        err << "tarvo-cli: diff compares two image files or two adjustment files (.adj) "
-               "(see tarvo-cli --help)\n";
+        err << usageLine("diff compares two image files or two adjustment files (.adj)");
         return kExitUsage;
     }
     const auto loadTable = [](const std::string& file, AlignmentTable& table) {

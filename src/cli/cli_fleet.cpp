@@ -18,6 +18,7 @@ struct Fleet::Member {
     RadioSetup setup(std::ostream& out, RunFileNames& fileNames) {
         RadioSetup s{state, *radio.services, {out, messages}, *progress, radio.port, nowMs};
         s.fileNames = &fileNames;
+        s.named = radio.named;
         return s;
     }
 };
@@ -112,14 +113,19 @@ std::string Fleet::table(const std::vector<RadioResult>& results) {
     // The file column when any radio's data went to a file.
     const bool files = std::any_of(results.begin(), results.end(),
                                    [](const RadioResult& r) { return !r.file.empty(); });
+    // The values column when any radio got values of its own.
+    const bool values = std::any_of(results.begin(), results.end(),
+                                    [](const RadioResult& r) { return !r.values.empty(); });
     std::vector<std::string> head{"PORT", "MODEL", "SERIAL", "RESULT", "TIME"};
     if (files) head.push_back("FILE");
+    if (values) head.push_back("VALUES");
     std::vector<std::vector<std::string>> rows{head};
     for (const auto& r : results) {
         char time[32];
         std::snprintf(time, sizeof time, "%.1f s", static_cast<double>(r.ms) / 1000.0);
         rows.push_back({r.port, printable(r.model), printable(r.serial), r.result, time});
         if (files) rows.back().push_back(printable(r.file));
+        if (values) rows.back().push_back(printable(r.values));
     }
     std::vector<std::size_t> width(head.size(), 0);
     for (const auto& row : rows) {
@@ -133,6 +139,8 @@ std::string Fleet::table(const std::vector<RadioResult>& results) {
             line += row[c];
             if (c + 1 < row.size()) line += std::string(width[c] - row[c].size() + 2, ' ');
         }
+        // A blank last column leaves no blanks at the end of the line.
+        line.erase(line.find_last_not_of(' ') + 1);
         out += line + "\n";
     }
     return out;

@@ -18,13 +18,16 @@ struct FleetRadio {
     link::LinkServices* services = nullptr;
     int slot = 1;
     std::string port;
+    // How the command line named it; none: by `slot`.
+    RadioPort named = {};
 };
 
 // The same command on several radios at once, one engine per port, all on the one event
 // loop: a progress line each (redrawn together on a terminal), each radio's messages after
-// the progress under its port, then a table of port, identity, result, time and the file each
-// radio's data went to. Every radio names its files through the fleet's one RunFileNames, so
-// no radio's file replaces another's; `runTime` is the time backup names carry.
+// the progress under its port, then a table of port, identity, result, time, the file each
+// radio's data went to and the per-radio values each radio got. Every radio names its files through
+// the fleet's one RunFileNames, so no radio's file replaces another's; `runTime` is the time backup
+// names carry.
 class Fleet {
 public:
     Fleet(std::vector<FleetRadio> radios, Language language, JobStreams streams, bool terminal,

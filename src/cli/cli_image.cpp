@@ -69,7 +69,7 @@ std::string bandCheckReport(const RadioImage& image, const BandLimits& limits, L
 
 int runFactory(const std::string& file, const Options& options, std::ostream& out,
                std::ostream& err) {
-    if (auto refusal = saveRefusal("the factory image", file)) {
+    if (auto refusal = saveRefusal(saved::kFactoryImage, file, options.language)) {
         err << printable(*refusal) << "\n";
         return kExitFailure;
     }
@@ -90,10 +90,10 @@ int runShow(const std::string& file, const Options& options, std::ostream& out, 
     if (isAdjustFileName(file)) {
         // An adjustment file holds no channels; say what takes one instead of how many numbers
         // an image file would need.
-        err << "tarvo-cli: '" << printable(file)
-            << "' is an adjustment file: show lists the channels of an image file (.dat); an "
-               "adjustment file is compared by diff A.adj B.adj and exchanged with the radio by "
-               "read and write --region adjust (see tarvo-cli --help)\n";
+        err << usageLine("'" + file +
+                         "' is an adjustment file: show lists the channels of an image file "
+                         "(.dat); an adjustment file is compared by diff A.adj B.adj and "
+                         "exchanged with the radio by read and write --region adjust");
         return kExitUsage;
     }
     RadioImage image;

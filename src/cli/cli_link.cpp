@@ -1,15 +1,16 @@
 #include "cli/cli_link.h"
 
+#include <QCryptographicHash>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
-#include "editors/regions/region_io.h"
 #include "cli/cli_save.h"
 #include "core/address_map.h"
 #include "core/freq_codec.h"
 #include "core/text_number.h"
+#include "editors/regions/region_io.h"
 #include "files/safe_file.h"
 #include "link/link_texts.h"
 #include "link/whole_radio.h"
@@ -25,6 +26,7 @@ LinkJob::LinkJob(RadioSetup setup)
     : setup_(std::move(setup)), state_(setup_.state), ownFileNames_(fileTimestamp()) {
     result_.port = setup_.port;
     startedMs_ = setup_.nowMs();
+    result_.startMs = startedMs_;
 }
 
 void LinkJob::finish(int exitCode) {
@@ -55,6 +57,7 @@ void LinkJob::say(const std::string& line) {
 void LinkJob::noteIdentity(const RadioStatus& radio) {
     result_.model = radio.model;
     result_.serial = radio.serial;
+    result_.firmware = radio.version;
 }
 
 void LinkJob::noteFile(const fs::path& file) {
@@ -69,39 +72,25 @@ void StreamPrompt::show(const PromptMessage& message) {
 
 namespace {
 
-// The radio's identity as the status line shows it, a label and its value a line.
-void printStatus(const AppState& state, std::ostream& out) {
-    const Language l = state.language;
-    const RadioStatus& s = state.status;
-    out << t::kModelLabel.pick(l) << " " << printable(s.model) << "\n"
-        << t::kSerialLabel.pick(l) << " " << printable(s.serial) << "\n"
-        << t::kVersionLabel.pick(l) << " " << printable(s.version) << "\n"
-        << t::kBandALabel.pick(l) << ": " << printable(s.bandA) << "\n"
-        << t::kBandBLabel.pick(l) << ": " << printable(s.bandB) << "\n";
-}
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
 std::string number(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
+}
+
+// The identity in plain labelled lines (not the status bar's padded captions): model, serial
+// number, firmware and the band limits in MHz as the radio reports them.
+void printStatus(const AppState& state, std::ostream& out) {
+    const bool zh = state.language == Language::Chinese;
+    const RadioStatus& s = state.status;
+    const BandLimits& b = state.bandLimits;
+    out << (zh ? "机型: " : "Model: ") << printable(std::string(trimmed(s.model))) << "\n"
+        << (zh ? "序列号: " : "Serial: ") << printable(std::string(trimmed(s.serial))) << "\n"
+        << (zh ? "固件版本: " : "Firmware: ") << printable(std::string(trimmed(s.version))) << "\n"
+        << (zh ? "A 段: " : "Band A: ") << number(b.vhfLower) << "-" << number(b.vhfUpper)
+        << " MHz\n"
+        << (zh ? "B 段: " : "Band B: ") << number(b.uhfLower) << "-" << number(b.uhfUpper)
+        << " MHz\n";
 }
 
 // The identity as one JSON object: model, serial, version, band limits in MHz, port.
@@ -131,6 +120,8 @@ protected:
         auto& e = *identifier_;
         e.hooks.done = [this, then = std::move(then)] {
             noteIdentity(state_.status);
+            // Every exchange that follows must meet this radio.
+            radio_ = state_.status;
             then();
         };
         e.hooks.failed = [this] {
@@ -183,7 +174,7 @@ protected:
             // own message.
             setup_.progress.finish(false, {});
             if (tr.portError().empty()) {
-                say(setup_.port + ": nothing was sent");
+                say(setup_.port + pick("：未发送任何数据", ": nothing was sent"));
                 fail("refused");
             } else {
                 portFailed(tr.portError());
@@ -199,7 +190,7 @@ protected:
         // Each transfer has a port of its own: an error on it means that a retry could not
         // open the port again (the device went away).
         if (const std::string reason = tr.portError(); !reason.empty()) {
-            say(reason);
+            sayPortError(reason);
             return "port error";
         }
         sayNoAnswer();
@@ -207,13 +198,19 @@ protected:
     }
 
     void portFailed(const std::string& reason) {
-        say(reason.empty() ? setup_.port + ": the port cannot be opened" : reason);
+        sayPortError(reason);
         fail("port error");
+    }
+    // The system's reason a port failed; in Chinese after the application's own message.
+    void sayPortError(const std::string& reason) {
+        const std::string why =
+            reason.empty() ? setup_.port + pick("：无法打开端口", ": the port cannot be opened")
+                           : reason;
+        say(pick(t::kPortErrorMessage.text.str(Language::Chinese) + " " + why, why));
     }
     void sayNoAnswer() {
         say(setup_.port + ": " + t::kCommFault.str(state_.language) + " (" +
-            (state_.language == Language::Chinese ? "对讲机无应答" : "the radio did not answer") +
-            ")");
+            pick("对讲机无应答", "the radio did not answer") + ")");
     }
     void noAnswer() {
         sayNoAnswer();
@@ -253,7 +250,7 @@ public:
         : StepJob(std::move(setup)), request_(std::move(request)) {}
 
     void start() {
-        if (auto refusal = saveRefusal("the read", request_.file)) {
+        if (auto refusal = saveRefusal(saved::kRead, request_.file, state_.language)) {
             say(*refusal);
             fail("cannot save");
             return;
@@ -273,13 +270,15 @@ public:
 
 private:
     void save() {
+        report().sha256 = imageDigest(request_.region, state_);
         if (request_.nameAfterSerial) {
             request_.file = fileNames().readFile(request_.file, state_.status.serial, setup_.port);
         }
         const Region region = request_.region;
         // Asked again: a fleet's file has its name only now, and any file may have changed
         // during the read.
-        std::optional<std::string> problem = saveRefusal("the read", request_.file);
+        std::optional<std::string> problem =
+            saveRefusal(saved::kRead, request_.file, state_.language);
         if (!problem) {
             auto error = saveRegionFile(region, request_.file, state_);
             if (!error) {
@@ -295,12 +294,14 @@ private:
         const auto saveHere = [this, region](const fs::path& file) {
             return saveRegionFile(region, file, state_);
         };
-        if (auto where = saveToTemporaryFolder("read", request_.file.extension().string(),
-                                               saveHere)) {
-            say("The data read from the radio was saved to " + where->string() + " instead.");
+        if (auto where =
+                saveToTemporaryFolder("read", request_.file.extension().string(), saveHere)) {
+            say(pick("从对讲机读出的数据已改存到 " + where->string() + "。",
+                     "The data read from the radio was saved to " + where->string() + " instead."));
             noteFile(*where);
         } else {
-            say("The data read from the radio could not be saved anywhere.");
+            say(pick("从对讲机读出的数据无法保存到任何地方。",
+                     "The data read from the radio could not be saved anywhere."));
         }
         fail("cannot save");
     }
@@ -333,18 +334,32 @@ public:
         }
         if (const BilingualMessage* refusal = regionWriteRefusal(region, state_)) {
             state_.show(*refusal);
-            say(setup_.port + ": nothing was written");
+            say(setup_.port + pick("：未写入任何数据", ": nothing was written"));
             fail("refused");
             return;
         }
         if (!request_.backupDir.empty()) {
-            if (auto problem = folderProblem(request_.backupDir)) {
-                say("cannot back the radio up: " + *problem + "; nothing was written");
+            if (auto problem = folderProblem(request_.backupDir, state_.language)) {
+                say(pick("无法备份对讲机：" + *problem + "；未写入任何数据",
+                         "cannot back the radio up: " + *problem + "; nothing was written"));
                 fail("backup failed");
                 return;
             }
         }
         state_.bandLimits = kLimitsNotYetKnown;
+        if (request_.values) {
+            // The radio's own values need its serial number before anything is read or
+            // written.
+            identify([this] {
+                if (takeRadioValues()) backupAndWrite();
+            });
+            return;
+        }
+        backupAndWrite();
+    }
+
+private:
+    void backupAndWrite() {
         if (request_.backupDir.empty()) {
             write();
         } else {
@@ -352,7 +367,32 @@ public:
         }
     }
 
-private:
+    // Applies the row of the radio that answered to the image it gets; false (the job has
+    // failed, nothing was written) when the radio has no row.
+    bool takeRadioValues() {
+        const bool zh = state_.language == Language::Chinese;
+        RadioPort named = setup_.named;
+        if (named.slot == 0 && named.device.empty()) named.slot = state_.portNumber;
+        const RadioValues* row = request_.values->find(state_.status.serial, named);
+        const std::string file = request_.values->file.string();
+        if (!row) {
+            say(setup_.port +
+                (zh ? "：" + file + " 中没有序列号 " + state_.status.serial + "（或端口 " +
+                          named.name() + "）的行；未写入任何数据"
+                    : ": " + file + " has no row for serial " + state_.status.serial +
+                          " (nor for port " + named.name() + "); nothing was written"));
+            fail("no per-radio values");
+            return false;
+        }
+        applyRadioValues(*row, state_.image);
+        report().values = row->describe();
+        say(setup_.port +
+            (zh ? "：" + file + " 第 " + std::to_string(row->line) + " 行的值：" + row->describe()
+                : ": the values of line " + std::to_string(row->line) + " of " + file + ": " +
+                      row->describe()));
+        return true;
+    }
+
     // The radio's whole memory into a file named after its serial number, before anything
     // is written.
     void backup() {
@@ -367,7 +407,8 @@ private:
             },
             [this] {
                 const std::string why = explainFailure(*backupRead_.transfer);
-                say(setup_.port + ": the backup read failed; nothing was written");
+                say(setup_.port + pick("：备份读出失败；未写入任何数据",
+                                       ": the backup read failed; nothing was written"));
                 fail(why);
             });
     }
@@ -380,14 +421,17 @@ private:
         const files::NewFileResult saved = files::writeNewFile(file, regionFileText(region, read));
         if (saved.error) {
             say(saved.error->message(state_.language));
-            say(setup_.port + ": the backup could not be saved; nothing was written");
+            say(setup_.port + pick("：备份无法保存；未写入任何数据",
+                                   ": the backup could not be saved; nothing was written"));
             fail("backup failed");
             return false;
         }
         // A numbered name (a file was there already) is kept for the backup that follows.
         backupStem_ = fs::path(saved.path).replace_extension();
-        say(setup_.port + ": backup saved to " + saved.path.string());
+        say(setup_.port + pick("：备份已保存到 ", ": backup saved to ") + saved.path.string());
         noteFile(saved.path);
+        if (!report().backup.empty()) report().backup += ", ";
+        report().backup += saved.path.string();
         return true;
     }
 
@@ -417,21 +461,31 @@ private:
             tr.identityCheck = [this, &tr] { return channelsInRadioLimits(tr); };
         }
         run(
-            write_, [this] { request_.verify ? verify() : succeed(); },
+            write_,
+            [this] {
+                report().sha256 = imageDigest(request_.region, state_);
+                request_.verify ? verify() : succeed();
+            },
             [this] {
                 const link::Transfer& tr = *write_.transfer;
                 const std::string why = explainFailure(tr);
                 const std::size_t sent = tr.engine().framesSent().size();
+                if (sent > 0) report().sha256 = imageDigest(request_.region, state_);
                 if (sent == 0) {
-                    say(setup_.port + ": nothing was written; the radio is unchanged");
+                    say(setup_.port + pick("：未写入任何数据；对讲机未改变",
+                                           ": nothing was written; the radio is unchanged"));
                     fail(why);
                     return;
                 }
                 // The transfer's message has named the blocks that may have changed.
                 const std::string frames =
                     std::to_string(sent) + " of " + std::to_string(write_.writeFrames);
-                say(setup_.port + ": the write stopped after " + frames +
-                    " frames went out; the radio is partly programmed — write it again");
+                say(setup_.port +
+                    pick("：写入在发出 " + std::to_string(sent) + " / " +
+                             std::to_string(write_.writeFrames) +
+                             " 帧后中断；对讲机只写入了一部分，请重新写入",
+                         ": the write stopped after " + frames +
+                             " frames went out; the radio is partly programmed — write it again"));
                 fail("partly written (" + frames + ")");
             });
     }
@@ -445,9 +499,12 @@ private:
             state_.prompt().show({PromptIcon::Warning, titles::kPromptLower.str(state_.language),
                                   t::kChannelOutOfRange.str(state_.language, c)});
         }
-        say(setup_.port + ": " + std::to_string(outside.size()) +
-            " channel(s) outside the radio's band limits (" + printable(state_.status.bandA) +
-            " /" + printable(state_.status.bandB) + ")");
+        const std::string bands =
+            printable(state_.status.bandA) + " /" + printable(state_.status.bandB);
+        say(setup_.port + pick("：" + std::to_string(outside.size()) +
+                                   " 个信道超出对讲机的频段范围（" + bands + "）",
+                               ": " + std::to_string(outside.size()) +
+                                   " channel(s) outside the radio's band limits (" + bands + ")"));
         refused_ = true;
         return false;
     }
@@ -456,18 +513,29 @@ private:
     void verify() {
         prepare(verifyState_);
         verifyRead_ = makeReadBack(verifyState_, setup_.services, request_.region);
-        run(verifyRead_, [this] {
-            if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
-                char values[80];
-                std::snprintf(values, sizeof values,
-                              ": the radio holds 0x%02X, 0x%02X was written", m->got, m->want);
-                say(setup_.port + ": verify failed at " + m->where + values);
-                fail("verify failed (" + m->brief + ")");
-                return;
-            }
-            say(setup_.port + ": verified");
-            succeed();
-        });
+        run(
+            verifyRead_,
+            [this] {
+                if (const auto m = firstMismatch(request_.region, *write_.transfer, verifyState_)) {
+                    char values[80];
+                    std::snprintf(values, sizeof values,
+                                  zh() ? "：对讲机中为 0x%02X，写入的是 0x%02X"
+                                       : ": the radio holds 0x%02X, 0x%02X was written",
+                                  m->got, m->want);
+                    say(setup_.port + pick("：校验失败，位置 ", ": verify failed at ") + m->where +
+                        values);
+                    report().verify = "failed";
+                    fail("verify failed (" + m->brief + ")");
+                    return;
+                }
+                say(setup_.port + pick("：校验通过", ": verified"));
+                report().verify = "passed";
+                succeed();
+            },
+            [this] {
+                report().verify = "not completed";
+                fail(explainFailure(*verifyRead_.transfer));
+            });
     }
 
     void prepare(AppState& other) {
@@ -487,6 +555,30 @@ private:
 };
 
 }  // namespace
+
+bool regionTakesRadioValues(Region region) {
+    return region == Region::Whole || region == Region::Options;
+}
+
+std::string imageDigest(const RadioImage& image) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int b = 0; b < RadioImage::kBlocks; ++b) {
+        const RadioImage::Block block = image.block(b);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(block.data()),
+                                    static_cast<qsizetype>(block.size())));
+    }
+    return hash.result().toHex().toStdString();
+}
+
+std::string imageDigest(Region region, const AppState& state) {
+    if (!keptInAdjustFile(region)) return imageDigest(state.image);
+    const std::string text = regionFileText(region, state);
+    return QCryptographicHash::hash(
+               QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+               QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
 
 std::unique_ptr<LinkJob> startIdentify(RadioSetup setup, bool json) {
     auto job = std::make_unique<IdentifyJob>(std::move(setup), json);

@@ -1,12 +1,17 @@
 #include "cli/cli_run_link.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/cli_fleet.h"
 #include "cli/cli_link.h"
+#include "cli/cli_radio_values.h"
+#include "cli/cli_report.h"
+#include "cli/cli_save.h"
 #include "editors/regions/region_io.h"
 #include "link/exchange_engine.h"
 #include "link/port_slots.h"
@@ -58,10 +63,11 @@ struct ResolvedRadio {
     int slot = 1;
     std::string port;
     std::string device;
+    RadioPort named;
 };
 
 void usageError(const std::string& text) {
-    std::cerr << "tarvo-cli: " << printable(text) << " (see tarvo-cli --help)\n";
+    std::cerr << usageLine(text);
 }
 
 }  // namespace
@@ -73,6 +79,27 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
             usageError(*problem);
             return kExitUsage;
         }
+    }
+    // The report's file and every radio's values are checked before any radio is woken: a
+    // refused value writes no radio.
+    if (!options.report.empty()) {
+        if (auto refusal = saveRefusal(saved::kReport, options.report, options.language)) {
+            std::cerr << printable(*refusal) << "\n";
+            return kExitFailure;
+        }
+    }
+    std::optional<RadioValuesTable> values;
+    if (!options.perRadio.empty()) {
+        RadioValuesLoad load = loadRadioValues(options.perRadio, options.language);
+        if (!load.refusals.empty()) {
+            for (const std::string& line : load.refusals)
+                std::cerr << printable(line) << "\n";
+            std::cerr << (options.language == Language::Chinese
+                              ? "每台对讲机的值被拒绝；未写入任何对讲机。\n"
+                              : "Per-radio values were refused; no radio was written.\n");
+            return kExitFailure;
+        }
+        values = std::move(load.table);
     }
     link::prepareRuntimeFolder();
     QCoreApplication app(argc, argv);
@@ -97,10 +124,12 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
             x.slot = r.slot;
             x.device = portSlots.slotDevice(r.slot).toStdString();
             x.port = r.name() + (x.device.empty() ? "" : " (" + x.device + ")");
+            x.named = r;
         } else {
             x.ports = std::make_unique<DevicePortFactory>(QString::fromStdString(r.device));
             x.device = r.device;
             x.port = r.device;
+            x.named = r;
         }
         x.services = std::make_unique<link::LinkServices>(link::LinkServices{*x.ports, timers});
         for (const auto& other : resolved) {
@@ -114,6 +143,7 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
 
     QElapsedTimer clock;
     clock.start();
+    const std::int64_t epochMsAtZero = QDateTime::currentMSecsSinceEpoch();
     const auto nowMs = [&clock] { return static_cast<std::int64_t>(clock.elapsed()); };
     const JobStreams streams{std::cout, std::cerr};
 
@@ -123,35 +153,45 @@ int runLinkCommand(int argc, char** argv, const Invocation& inv) {
             app.exec();
         }
     };
+    // The report, written also when radios failed; a report that cannot be saved fails the run.
+    const auto report = [&](int exitCode, const std::vector<RadioResult>& results) {
+        if (options.report.empty()) return exitCode;
+        if (auto error = saveReport(options.report, results, epochMsAtZero)) {
+            std::cerr << printable(error->message(options.language)) << "\n";
+            return static_cast<int>(kExitFailure);
+        }
+        std::cerr << (options.language == Language::Chinese ? "报告已写入 " : "Report written to ")
+                  << printable(options.report) << "\n";
+        return exitCode;
+    };
+    const WriteRequest write{inv.files.empty() ? std::string() : inv.files.front(), options.region,
+                             options.verify, options.backupDir, values ? &*values : nullptr};
 
     if (resolved.size() > 1) {
         std::vector<FleetRadio> fleetRadios;
         for (auto& r : resolved)
-            fleetRadios.push_back({r.services.get(), r.slot, r.port});
+            fleetRadios.push_back({r.services.get(), r.slot, r.port, r.named});
         Fleet fleet(fleetRadios, options.language, streams, options.terminal, nowMs);
         if (inv.command == "read") fleet.startRead({inv.files.at(0), options.region});
-        if (inv.command == "write") {
-            fleet.startWrite({inv.files.at(0), options.region, options.verify, options.backupDir});
-        }
+        if (inv.command == "write") fleet.startWrite(write);
         auto finished = [&fleet] { return fleet.finished(); };
         runLoop(finished, fleet.onFinished);
-        return fleet.exitCode();
+        return report(fleet.exitCode(), fleet.results());
     }
 
     ResolvedRadio& radio = resolved.front();
     state.portNumber = radio.slot;
-    const RadioSetup setup{state, *radio.services, streams, progress, radio.port, nowMs};
+    RadioSetup setup{state, *radio.services, streams, progress, radio.port, nowMs};
+    setup.named = radio.named;
     std::unique_ptr<LinkJob> job;
     if (inv.command == "identify") job = startIdentify(setup, options.json);
     if (inv.command == "read") job = startRead(setup, {inv.files.at(0), options.region});
-    if (inv.command == "write") {
-        job =
-            startWrite(setup, {inv.files.at(0), options.region, options.verify, options.backupDir});
-    }
+    if (inv.command == "write") job = startWrite(setup, write);
     if (!job) return kExitFailure;
     auto finished = [&job] { return job->finished(); };
     runLoop(finished, job->onFinished);
-    return job->exitCode();
+    if (inv.command == "identify") return job->exitCode();
+    return report(job->exitCode(), {job->result()});
 }
 
 }  // namespace tarvo::cli

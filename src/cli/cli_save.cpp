@@ -10,14 +10,18 @@ namespace tarvo::cli {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> folderProblem(const fs::path& folder) {
+std::optional<std::string> folderProblem(const fs::path& folder, Language language) {
+    const bool zh = language == Language::Chinese;
     const fs::path f = folder.empty() ? fs::path(".") : folder;
+    const std::string name = f.string();
     std::error_code ec;
     const auto status = fs::status(f, ec);
-    if (!fs::exists(status)) return "the folder " + f.string() + " does not exist";
-    if (!fs::is_directory(status)) return f.string() + " is not a folder";
+    if (!fs::exists(status)) {
+        return zh ? "文件夹 " + name + " 不存在" : "the folder " + name + " does not exist";
+    }
+    if (!fs::is_directory(status)) return name + (zh ? " 不是文件夹" : " is not a folder");
     if (::access(f.c_str(), W_OK | X_OK) != 0) {
-        return "the folder " + f.string() + " is not writable";
+        return zh ? "文件夹 " + name + " 不可写" : "the folder " + name + " is not writable";
     }
     return std::nullopt;
 }
@@ -36,23 +40,30 @@ bool writable(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::string> saveTargetProblem(const fs::path& file) {
+std::optional<std::string> saveTargetProblem(const fs::path& file, Language language) {
+    const bool zh = language == Language::Chinese;
     std::error_code ec;
     const auto status = fs::status(file, ec);
-    if (fs::is_directory(status)) return file.string() + " is a folder";
+    if (fs::is_directory(status)) return file.string() + (zh ? " 是文件夹" : " is a folder");
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return file.string() + " is not a regular file";
+        return file.string() + (zh ? " 不是普通文件" : " is not a regular file");
     }
-    if (fs::exists(status) && !writable(file)) return file.string() + " is not writable";
+    if (fs::exists(status) && !writable(file)) {
+        return file.string() + (zh ? " 不可写" : " is not writable");
+    }
     // Through a link the file lands beside its target.
     fs::path real = file;
     if (fs::is_symlink(fs::symlink_status(file, ec))) real = fs::weakly_canonical(file, ec);
-    return folderProblem(real.parent_path());
+    return folderProblem(real.parent_path(), language);
 }
 
-std::optional<std::string> saveRefusal(const std::string& what, const fs::path& file) {
-    if (auto problem = saveTargetProblem(file)) {
-        return "cannot save " + what + " to " + file.string() + ": " + *problem;
+std::optional<std::string> saveRefusal(const Bilingual& what, const fs::path& file,
+                                       Language language) {
+    if (auto problem = saveTargetProblem(file, language)) {
+        if (language == Language::Chinese) {
+            return "无法将" + what.str(language) + "保存到 " + file.string() + "：" + *problem;
+        }
+        return "cannot save " + what.str(language) + " to " + file.string() + ": " + *problem;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/cli_args.h"
+#include "cli/cli_help.h"
 #include "cli/cli_image.h"
 #include "cli/cli_progress.h"
 
@@ -13,7 +14,8 @@ constexpr std::array<std::string_view, 1> kFile{"FILE.dat"};
 const std::vector<CommandSyntax> kCommands{
     {"show", kFile, 0, 0},
     {"identify", {}, kTakesRadio | kTakesJson, 1},
-    {"write", kFile, kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup, 64},
+    {"write", kFile,
+     kTakesRadio | kTakesRegion | kTakesVerify | kTakesBackup | kTakesValues | kTakesReport, 64},
 };
 
 ParseOutcome parse(std::vector<std::string> args) {
@@ -45,6 +47,11 @@ TEST(CliArgs, UsageErrorsAreOneLineSayingWhat) {
         {{"write", "a.dat", "--region", "foo"}, "--region takes channels, options"},
         {{"write", "a.dat", "--verify=1"}, "--verify takes no value"},
         {{"show", "a.dat", "--lang", "fr"}, "--lang takes zh or en, not 'fr'"},
+        {{"write", "a.dat", "--report", "r.txt"}, "--report takes a file ending in .csv or .json"},
+        {{"write", "a.dat", "--per-radio="}, "--per-radio takes a CSV file"},
+        {{"write", "a.dat", "--per-radio", "v.csv", "--region", "channels"},
+         "--per-radio sets values of the options region"},
+        {{"identify", "--report", "r.csv"}, "identify does not take --report"},
     };
     for (const auto& c : cases) {
         const ParseOutcome r = parse(c.args);
@@ -66,8 +73,46 @@ TEST(CliArgs, ACommandLineThatParses) {
     EXPECT_EQ(i.options.region, Region::FiveTone);
     EXPECT_TRUE(i.options.verify);
     EXPECT_EQ(i.options.backupDir, "b");
-    EXPECT_EQ(parse({"show", "--help"}).kind, ParseOutcome::Kind::Help);
     EXPECT_EQ(parse({"--version"}).kind, ParseOutcome::Kind::Version);
+    const ParseOutcome jobs = parse({"write", "in.dat", "--per-radio", "units.csv", "--region",
+                                     "options", "--report=job.JSON"});
+    ASSERT_EQ(jobs.kind, ParseOutcome::Kind::Run) << jobs.error;
+    EXPECT_EQ(jobs.invocation.options.perRadio, "units.csv");
+    EXPECT_EQ(jobs.invocation.options.report, "job.JSON");
+}
+
+// --help anywhere asks for help: the command's own when one is named, before or after it.
+TEST(CliArgs, EveryCommandHasItsOwnHelp) {
+    const struct {
+        std::vector<std::string> args;
+        const char* command;
+    } cases[] = {
+        {{"--help"}, ""},
+        {{"show", "--help"}, "show"},
+        {{"--slot", "3", "-h", "identify"}, "identify"},
+        {{"write", "a.dat", "--bogus", "--help"}, "write"},
+        {{"frobnicate", "--help"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ParseOutcome r = parse(c.args);
+        EXPECT_EQ(r.kind, ParseOutcome::Kind::Help);
+        EXPECT_EQ(r.invocation.command, c.command);
+    }
+    // Each command's help names it and lists only the options it takes.
+    const std::string identify = commandHelp(kCommands[1]);
+    const std::string write = commandHelp(kCommands[2]);
+    EXPECT_EQ(identify.rfind("Usage: tarvo-cli identify [OPTIONS]\n", 0), 0u) << identify;
+    EXPECT_EQ(write.rfind("Usage: tarvo-cli write FILE.dat [OPTIONS]\n", 0), 0u) << write;
+    for (const char* option : {"--json", "--slot", "--lang", "--help"})
+        EXPECT_NE(identify.find(option), std::string::npos) << option;
+    for (const char* option : {"--verify", "--per-radio", "--report", "--region", "--version"})
+        EXPECT_EQ(identify.find(option), std::string::npos) << option;
+    for (const char* option : {"--verify", "--backup", "--per-radio", "--report", "--region"})
+        EXPECT_NE(write.find(option), std::string::npos) << option;
+    EXPECT_EQ(commandHelp(kCommands[0]).find("--slot"), std::string::npos);
+    // The whole help lists every option.
+    for (const char* option : {"--json", "--per-radio", "--report", "--version"})
+        EXPECT_NE(commandLineHelp().find(option), std::string::npos) << option;
 }
 
 TEST(CliText, ControlBytesAndAByteOrderMarkAreShownEscaped) {

@@ -113,6 +113,29 @@ TEST(CliCsv, ARefusedRowIsNamedAndNothingIsWritten) {
     EXPECT_EQ(f.read("radio.dat"), before);
 }
 
+// A file that is no comma-separated text at all is refused as a file, not as rows.
+TEST(CliCsv, AFileThatIsNoCsvTextSaysWhy) {
+    Files f;
+    const std::string before = f.read("radio.dat");
+    const struct {
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {std::string("\xFF\xFEL\0o\0c\0", 8),
+         "The file is UTF-16 text; save it as CSV (UTF-8) instead."},
+        {"Location,Name\r\n1,\"open\r\n",
+         "The quoted field that starts on line 2 has no "
+         "closing quote."},
+    };
+    for (const auto& c : cases) {
+        f.write("ch.csv", c.text);
+        const Outcome r = run({"import-csv", f.path("ch.csv"), f.path("radio.dat")});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, f.path("ch.csv") + ": " + c.why + "\nNothing was written.\n");
+        EXPECT_EQ(f.read("radio.dat"), before);
+    }
+}
+
 TEST(CliCsv, StandardInputAndOutput) {
     Files f;
     const Outcome exported = run({"export-csv", f.path("radio.dat"), "-"});
@@ -216,23 +239,23 @@ TEST(CliCsv, UsageErrorsExitWithTwoInOneLine) {
     };
     const Case cases[] = {
         {{"export-csv", "a.dat"},
-         "tarvo-cli: export-csv takes IMAGE.dat and CHANNELS.csv; see --help\n"},
+         "tarvo-cli: export-csv takes IMAGE.dat and CHANNELS.csv (see tarvo-cli --help)\n"},
         {{"import-csv", "a.csv", "b.dat", "c"},
-         "tarvo-cli: import-csv takes CHANNELS.csv and IMAGE.dat; see --help\n"},
+         "tarvo-cli: import-csv takes CHANNELS.csv and IMAGE.dat (see tarvo-cli --help)\n"},
         {{"export-csv", "a.dat", "b.csv", "--format", "chirp"},
-         "tarvo-cli: --format takes grid or common; see --help\n"},
+         "tarvo-cli: --format takes grid or common (see tarvo-cli --help)\n"},
         {{"export-csv", "a.dat", "b.csv", "--format"},
-         "tarvo-cli: --format needs a value; see --help\n"},
+         "tarvo-cli: --format needs a value (see tarvo-cli --help)\n"},
         {{"import-csv", "a.csv", "b.dat", "--slot", "3"},
-         "tarvo-cli: import-csv works on files and takes no --slot; see --help\n"},
+         "tarvo-cli: import-csv works on files and takes no --slot (see tarvo-cli --help)\n"},
         {{"import-csv", "a.csv", "b.dat", "--verbose"},
-         "tarvo-cli: unknown option --verbose; see --help\n"},
+         "tarvo-cli: unknown option --verbose (see tarvo-cli --help)\n"},
         {{"--lang", "fr", "export-csv", "a.dat", "b.csv"},
-         "tarvo-cli: --lang takes zh or en; see --help\n"},
+         "tarvo-cli: --lang takes zh or en (see tarvo-cli --help)\n"},
         {{"export-csv", "a.dat", "b.csv", "--allow-empty"},
-         "tarvo-cli: export-csv takes no --allow-empty; see --help\n"},
+         "tarvo-cli: export-csv takes no --allow-empty (see tarvo-cli --help)\n"},
         {{"import-csv", "a.csv", "b.dat", "--allow-empty=yes"},
-         "tarvo-cli: --allow-empty takes no value; see --help\n"},
+         "tarvo-cli: --allow-empty takes no value (see tarvo-cli --help)\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);

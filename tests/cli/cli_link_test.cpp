@@ -42,12 +42,25 @@ struct CliFixture : link::test::RadioFixture {
     bool has(const std::string& text) const { return err.str().find(text) != std::string::npos; }
 };
 
+// Plain labels, not the status bar's padded captions.
 TEST(CliLink, IdentifyPrintsTheRadio) {
-    CliFixture f;
-    EXPECT_EQ(f.run(startIdentify(f.setup(), false)), 0);
-    EXPECT_EQ(f.out.str(),
-              "Model: TV-8R2\nS I M: T08R20--240115--0001\nMCU-Version: 01.02.0.3\n"
-              "Band-A:  136-- 174 MHZ\nBand-B:  400-- 480 MHZ\n");
+    const struct {
+        Language language;
+        const char* expected;
+    } cases[] = {
+        {Language::English,
+         "Model: TV-8R2\nSerial: T08R20--240115--0001\nFirmware: 01.02.0.3\n"
+         "Band A: 136-174 MHz\nBand B: 400-480 MHz\n"},
+        {Language::Chinese,
+         "机型: TV-8R2\n序列号: T08R20--240115--0001\n固件版本: 01.02.0.3\n"
+         "A 段: 136-174 MHz\nB 段: 400-480 MHz\n"},
+    };
+    for (const auto& c : cases) {
+        CliFixture f;
+        f.state.language = c.language;
+        EXPECT_EQ(f.run(startIdentify(f.setup(), false)), 0);
+        EXPECT_EQ(f.out.str(), c.expected);
+    }
 }
 
 TEST(CliLink, IdentifyAsJson) {
@@ -59,7 +72,8 @@ TEST(CliLink, IdentifyAsJson) {
               "\"port\":\"COM1\"}\n");
 }
 
-// Every radio error names the port, and says why a port could not be opened.
+// Every radio error names the port, and says why a port could not be opened; in Chinese
+// through the application's own message, with the system's reason.
 TEST(CliLink, RadioErrorsNameThePortAndWhy) {
     struct Case {
         const char* what;
@@ -68,6 +82,7 @@ TEST(CliLink, RadioErrorsNameThePortAndWhy) {
         bool holdPort;  // another port holds COM1
         bool silent;
         const char* expected;
+        Language language = Language::English;
     };
     const Case cases[] = {
         {"missing, identify", "identify", 2, false, false, "COM2 does not exist"},
@@ -77,6 +92,10 @@ TEST(CliLink, RadioErrorsNameThePortAndWhy) {
         {"busy, write", "write", 1, true, false, "COM1 is in use"},
         {"silent, identify", "identify", 1, false, true, "COM1: Communication fault."},
         {"silent, read", "read", 1, false, true, "COM1: Communication fault."},
+        {"missing, Chinese", "read", 2, false, false,
+         "通讯端口打开错误，请正确设置通讯端口 ！ COM2 does not exist", Language::Chinese},
+        {"silent write, Chinese", "write", 1, false, true, "COM1：未写入任何数据；对讲机未改变",
+         Language::Chinese},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +103,7 @@ TEST(CliLink, RadioErrorsNameThePortAndWhy) {
         ASSERT_FALSE(files::saveImageFile(factoryImage(), dir.file("in.dat")));
         CliFixture f({.silent = c.silent});
         f.state.portNumber = c.slot;
+        f.state.language = c.language;
         auto holder = f.line.createPort();
         if (c.holdPort) {
             ASSERT_TRUE(holder->open(1, {}));
@@ -234,6 +254,14 @@ TEST(CliSave, EveryCommandRefusesATargetItCannotWriteBeforeItStarts) {
             EXPECT_EQ(f.out.str(), "");
             EXPECT_FALSE(f.radioTouched());
         }
+    }
+    // In Chinese too.
+    {
+        CliFixture f;
+        f.state.language = Language::Chinese;
+        EXPECT_EQ(f.run(startRead(f.setup(), {dir.file("missing/out.dat")})), 1);
+        EXPECT_EQ(f.err.str(), "无法将读出的数据保存到 " + dir.file("missing/out.dat").string() +
+                                   "：文件夹 " + dir.file("missing").string() + " 不存在\n");
     }
     EXPECT_EQ(dir.read("read-only.dat"), "keep");
     struct stat st {};

@@ -27,7 +27,7 @@ TEST(RadioSimOptions, IdentityFaultsAndFilesComeFromTheCommandLine) {
     SimOptions o;
     std::string error;
     ASSERT_TRUE(parseSimOptions(
-        split("--band-a 130-179 --band-b 400-520 --model TV-1 --version 020105 "
+        split("--band-a 130-179 --band-b 400-520 --model TV-1 --firmware 020105 "
               "--serial A1--B22--C333 --slot 12 --load in.dat --dump out.dat --trace --blank "
               "--wrong-tag --bad-end --short-identity --silent --stray-byte -1 --no-ack 3 "
               "--silent-after 7 --slow 250 --repeat-header 2 --silent-from 3 "

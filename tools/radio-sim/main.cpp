@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "core/language.h"
+#include "demo_memory.h"
 #include "files/image_file.h"
 #include "link/port_slots.h"
 #include "link/virtual_radio.h"
 #include "pty_radio.h"
 #include "sim_options.h"
-#include "demo_memory.h"
 #include "slot_link.h"
+
+#ifndef TARVO_VERSION
+#define TARVO_VERSION "0"
+#endif
 
 int main(int argc, char** argv) {
     using namespace tarvo;
@@ -24,6 +28,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << sim::kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "tarvo-radio-sim " << TARVO_VERSION << "\n";
         return 0;
     }
 

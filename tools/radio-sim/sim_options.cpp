@@ -13,18 +13,29 @@ const char* const kUsage =
     "Options:\n"
     "  --slot N            also put the device on port slot N (1-12): a link comN in the\n"
     "                      application's runtime folder, removed on exit\n"
-    "  --load FILE.dat     load the radio's memory from an image file (without it the radio\n"
-    "                      holds a demonstration memory: the factory settings and a few\n"
-    "                      programmed channels)\n"
+    "  --load FILE.dat     load the radio's memory from an image file. Without it the radio\n"
+    "                      holds a demonstration memory: the factory settings (options,\n"
+    "                      FM presets, DTMF, 2-tone and 5-tone as the application starts\n"
+    "                      with them) and eight programmed channels, the others empty:\n"
+    "                        0 RPT2M  145.650 / 145.050 MHz, tone 88.5 out\n"
+    "                        1 RPTUP  147.300 / 147.900 MHz, tone 100.0 both ways\n"
+    "                        2 SIMPLX 146.520 MHz\n"
+    "                        3 EMERG  155.475 MHz, low power\n"
+    "                        4 RPT70  442.100 / 447.100 MHz, tone 127.3 both ways\n"
+    "                        5 PMR1   446.00625 MHz, DCS D023N both ways\n"
+    "                        6 PMR2   446.01875 MHz, low power\n"
+    "                        7 GMRS1  462.5625 MHz, tone 67.0 both ways\n"
     "  --blank             start with an empty memory (every byte 0xFF but the frequency\n"
     "                      limits at 0x3C90-0x3C9B, which follow --band-a and --band-b)\n"
     "  --dump FILE.dat     write the radio's memory (0x0000-0x400F) to an image file on exit\n"
     "  --band-a LOW-HIGH   band A limits in MHz reported by the identity (default 136-174)\n"
     "  --band-b LOW-HIGH   band B limits in MHz (default 400-480)\n"
     "  --model TEXT        model name, up to 6 characters\n"
-    "  --version TEXT      firmware version, 6 characters (010203 shows as 01.02.0.3)\n"
+    "  --firmware TEXT     firmware version the identity reports, 6 characters (010203\n"
+    "                      shows as 01.02.0.3)\n"
     "  --serial A-B-C      serial number groups of 6, 6 and 4 characters\n"
     "  --trace             print every frame received and sent on standard error\n"
+    "  --version           print the program's version\n"
     "  --help              show this text\n"
     "\n"
     "Faults (frame and answer numbers count from 1 and restart at every wake-up):\n"
@@ -115,6 +126,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
         std::string text;
         if (a == "--help" || a == "-h") {
             options.help = true;
+        } else if (a == "--version") {
+            options.version = true;
         } else if (a == "--trace") {
             options.trace = true;
         } else if (a == "--blank") {
@@ -161,7 +174,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                 error = a + " takes LOW-HIGH in whole MHz (0-999), not '" + text + "'";
                 return false;
             }
-        } else if (a == "--model" || a == "--version") {
+        } else if (a == "--model" || a == "--firmware") {
             if (!value(text)) return false;
             if (text.size() > 6) {
                 error = a + " takes up to 6 characters, not '" + text + "'";

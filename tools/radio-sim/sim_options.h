@@ -18,6 +18,7 @@ struct SimOptions {
     bool blank = false;       // an empty memory instead of the demonstration memory
     bool trace = false;
     bool help = false;
+    bool version = false;  // print the program's version
 };
 
 extern const char* const kUsage;
