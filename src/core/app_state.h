@@ -10,6 +10,7 @@
 #include "core/radio_image.h"
 #include "core/settings.h"
 #include "core/signal.h"
+#include "core/undo_history.h"
 
 namespace tarvo {
 
@@ -65,10 +66,29 @@ public:
     // opened, a read from the radio. Every editor that is shown shows the image again.
     Signal<> imageChanged;
 
+    // The undo and redo steps of this run (the image and the working alignment table).
+    UndoHistory history;
+    EditSnapshot snapshot() const { return {image, workingAlignment}; }
+    // Ends a user action that may have changed the image: one undo step named `name` when it
+    // did.
+    bool noteEdit(StepName name) { return history.commit(snapshot(), std::move(name)); }
+    // Takes back the last step, or does again the one taken back last; the image (and the
+    // working alignment table) become what they were, and every shown editor shows them.
+    // False when there is nothing to take back or do again.
+    bool undo(const StepName& pending) { return restore(history.undo(snapshot(), pending)); }
+    bool redo(const StepName& pending) { return restore(history.redo(snapshot(), pending)); }
+
     PromptService& prompt() const { return *prompt_; }
     void show(const BilingualMessage& message) const { prompt_->show(message.in(language)); }
 
 private:
+    bool restore(const std::optional<EditSnapshot>& to) {
+        if (!to) return false;
+        image = to->image;
+        workingAlignment = to->alignment;
+        imageChanged.notify();
+        return true;
+    }
     PromptService* prompt_;
 };
 
