@@ -132,10 +132,6 @@ private:
         } settings[] = {
             {kMode, kColBandwidth, {{{"NFM", "N"}, {"FM", "W"}, {"", "W"}}}, t::kUnknownMode},
             {kSkip, kColScanAdd, {{{"S", "OFF"}, {"", "ON"}, {"", "ON"}}}, t::kUnknownSkip},
-            {kPower,
-             kColPower,
-             {{{"Low", "LOW"}, {"High", "HIGH"}, {"", "HIGH"}}},
-             t::kUnknownPower},
         };
         for (const auto& s : settings) {
             const CsvCell from = cell(s.from);
@@ -145,6 +141,10 @@ private:
             if (it == s.words.end()) return refuse(from, s.refusal);
             set(s.column, derivedCell(from, std::string(it->item)));
         }
+        const CsvCell power = cell(kPower);
+        const auto level = powerItem(power.text);
+        if (!level) return refuse(power, t::kUnknownPower);
+        set(kColPower, derivedCell(power, std::string(*level)));
         set(kColName, cell(kName));
     }
 
@@ -248,6 +248,16 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> powerItem(std::string_view text) {
+    const std::string_view t = trimmed(text);
+    if (t.empty() || sameWord(t, "High")) return "HIGH";
+    if (sameWord(t, "Low")) return "LOW";
+    if (t.back() != 'W' && t.back() != 'w') return std::nullopt;
+    const std::string_view number = trimmed(t.substr(0, t.size() - 1));
+    if (number.empty() || !isDecimal(number)) return std::nullopt;
+    return leadingNumber(number) >= kHighFromWatts ? "HIGH" : "LOW";
+}
+
 std::vector<std::vector<std::string>> titles() {
     std::vector<std::vector<std::string>> titles;
     for (std::string_view title : kTitles)
@@ -308,7 +318,7 @@ std::vector<std::string> row(const RowCells& cells) {
     row[kMode] = cells[kColBandwidth] == "N" ? "NFM" : "FM";
     row[kTStep] = stepOf(rx);
     row[kSkip] = cells[kColScanAdd] == "OFF" ? "S" : "";
-    row[kPower] = cells[kColPower] == "LOW" ? "Low" : "High";
+    row[kPower] = std::string(cells[kColPower] == "LOW" ? kLowWatts : kHighWatts);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,18 @@ inline constexpr std::array<std::string_view, kCommonColumns> kTitles = {
     "Location",  "Name",      "Frequency", "Duplex",       "Offset",     "Tone",
     "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
     "Mode",      "TStep",     "Skip",      "Power",        "Comment"};
+
+// The radio's two power levels as the layout writes them, in watts: the figures a mobile radio
+// of this class gives at its high and low setting. Read back, a wattage of kHighFromWatts or
+// more is the high level, anything less the low level ("High" and "Low" are taken too).
+inline constexpr std::string_view kHighWatts = "50W";
+inline constexpr std::string_view kLowWatts = "10W";
+inline constexpr double kHighFromWatts = 20.0;
+
+// The grid's power item ("HIGH", "LOW") for a Power cell: "High" or "Low" in any case, a
+// wattage ("50W", "2.0W", "5 W", "0.5w"), or empty (the new-channel default, high); nothing
+// when it is none of these.
+std::optional<std::string_view> powerItem(std::string_view text);
 
 // The titles a header gives each column: its title alone.
 std::vector<std::vector<std::string>> titles();

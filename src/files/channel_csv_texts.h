@@ -31,6 +31,8 @@ inline constexpr Bilingual kBadPolarity{"DCS 极性应为 NN、NR、RN 或 RR",
 inline constexpr Bilingual kUnknownMode{"Mode 应为 FM（宽带）或 NFM（窄带）",
                                         "the Mode is FM (wide) or NFM (narrow)"};
 inline constexpr Bilingual kUnknownSkip{"Skip 应为 空 或 S", "the Skip is \"\" or \"S\""};
-inline constexpr Bilingual kUnknownPower{"Power 应为 High 或 Low", "the Power is High or Low"};
+inline constexpr Bilingual kUnknownPower{"Power 应为 High、Low 或以瓦为单位的功率（如 50W、0.5W）",
+                                         "the Power is High, Low or a power in watts (50W, "
+                                         "0.5W)"};
 
 }  // namespace tarvo::files::csv_texts

@@ -6,6 +6,7 @@
 
 #include "core/channel_layout.h"
 #include "files/channel_csv.h"
+#include "files/channel_csv_common.h"
 
 namespace tarvo::files {
 namespace {
@@ -52,7 +53,40 @@ TEST(ChannelCsvFormat, WritesARowFromTheGridCells) {
     EXPECT_EQ(csvRow(CsvFormat::Common, cells),
               (std::vector<std::string>{"7", "AB1", "145.000000", "+", "0.600000", "Cross", "100.0",
                                         "88.5", "023", "NR", "754", "Tone->DTCS", "NFM", "5.00",
-                                        "S", "Low", ""}));
+                                        "S", "10W", ""}));
+}
+
+// The Power column as other programs write it: the level's name or a wattage, mapped to the
+// radio's two levels at the threshold; the layout writes each level as its nominal wattage,
+// which reads back as the same level.
+TEST(ChannelCsvFormat, ReadsPowerAsALevelOrAWattage) {
+    struct Case {
+        const char* text;
+        const char* item;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"High", "HIGH"}, {"low", "LOW"},    {" LOW ", "LOW"},  {"", "HIGH"},
+        {"50W", "HIGH"},  {"2.0W", "LOW"},   {"5.0W", "LOW"},   {"5W", "LOW"},
+        {"0.5W", "LOW"},  {"25 W", "HIGH"},  {"20w", "HIGH"},   {"19.9W", "LOW"},
+        {"W", nullptr},   {"-5W", nullptr},  {"5", nullptr},    {"Medium", nullptr},
+        {"5WW", nullptr}, {"1e2W", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto item = common_csv::powerItem(c.text);
+        if (c.item == nullptr) {
+            EXPECT_FALSE(item);
+        } else {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(*item, c.item);
+        }
+    }
+    for (const char* level : {"HIGH", "LOW"}) {
+        RowCells cells = cellsOf("7", "145.00000", "145.60000", "OFF", "OFF");
+        cells[kColPower] = level;
+        const std::string written = csvRow(CsvFormat::Common, cells)[common_csv::kPower];
+        EXPECT_EQ(common_csv::powerItem(written), std::string_view(level)) << written;
+    }
 }
 
 TEST(ChannelCsvFormat, ReadsCommonCellsWithWhereTheyCameFrom) {

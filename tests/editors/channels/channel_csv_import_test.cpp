@@ -95,14 +95,14 @@ TEST(ChannelCsv, ExportsTheFactoryChannels) {
              "199,VHF/UHF,480.62500,480.62500,OFF,OFF,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,"}));
     EXPECT_EQ(exportChannelCsv(factory, CsvFormat::Common),
               csv({kCommonHeader,
-                   "0,,155.025000,,0.000000,TSQL,67.0,67.0,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "1,,136.100000,,0.000000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "2,,173.950000,,0.000000,TSQL,127.3,127.3,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "3,,400.025000,,0.000000,TSQL,203.5,203.5,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "4,,479.950000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "5,,436.500000,,0.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,High,",
-                   "6,,155.500000,,0.000000,DTCS,88.5,88.5,754,RR,754,Tone->Tone,FM,5.00,,High,",
-                   "199,,480.625000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,"}));
+                   "0,,155.025000,,0.000000,TSQL,67.0,67.0,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "1,,136.100000,,0.000000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "2,,173.950000,,0.000000,TSQL,127.3,127.3,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "3,,400.025000,,0.000000,TSQL,203.5,203.5,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "4,,479.950000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "5,,436.500000,,0.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,50W,",
+                   "6,,155.500000,,0.000000,DTCS,88.5,88.5,754,RR,754,Tone->Tone,FM,5.00,,50W,",
+                   "199,,480.625000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,"}));
 }
 
 TEST(ChannelCsv, ExportsSettingsDuplexAndCrossTonesInTheCommonLayout) {
@@ -116,15 +116,15 @@ TEST(ChannelCsv, ExportsSettingsDuplexAndCrossTonesInTheCommonLayout) {
     EXPECT_EQ(exportChannelCsv(image, CsvFormat::Common),
               csv({kCommonHeader,
                    "10,AB,145.000000,+,0.600000,Cross,100.0,67.0,023,NN,023,Tone->Tone,NFM,5.00,S,"
-                   "Low,",
+                   "10W,",
                    "11,RX0NLY,438.500000,off,0.000000,Cross,88.5,88.5,023,NR,754,->DTCS,FM,5.00,,"
-                   "High,",
+                   "50W,",
                    "12,,145.000000,split,435.000000,Cross,88.5,88.5,023,NN,023,DTCS->,FM,5.00,,"
-                   "High,",
+                   "50W,",
                    "13,,445.000000,-,5.000000,Cross,88.5,88.5,023,NR,025,DTCS->DTCS,FM,5.00,,"
-                   "High,",
+                   "50W,",
                    "199,,146.520000,,0.000000,TSQL,100.5,100.5,023,NN,023,Tone->Tone,FM,5.00,,"
-                   "High,"}));
+                   "50W,"}));
 }
 
 TEST(ChannelCsv, ImportsEveryDuplexToneAndCrossMode) {
