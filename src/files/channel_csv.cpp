@@ -70,9 +70,10 @@ ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language 
         const CsvRecord& record = csv.records[i];
         ChannelCsvRow row = format == CsvFormat::Grid ? grid_csv::read(record, columns, language)
                                                       : common_csv::read(record, columns, language);
-        if (row.refusals.empty()) {
+        if (row.placed) {
             int& first = lineOf[static_cast<std::size_t>(row.channel)];
             if (first != 0) {
+                row.placed = false;
                 row.refusals.push_back(refusalOf(row.line, *row.cells[channels::kColNumber],
                                                  t::kDuplicateChannel.str(language) +
                                                      std::to_string(first) +

@@ -87,17 +87,25 @@ public:
     }
 
 private:
+    // Every cell that does not translate is refused; the others still go to the grid
+    // cells, so one reading names every fault of the row.
     void convert() {
         const CsvCell location = cell(kLocation);
-        const auto channel = channelNumber(location.text);
-        if (!channel) return refuse(location, t::kBadChannel);
-        row_.channel = *channel;
-        set(kColNumber, location);
+        if (const auto channel = channelNumber(location.text)) {
+            row_.channel = *channel;
+            row_.placed = true;
+            set(kColNumber, location);
+        } else {
+            refuse(location, t::kBadChannel);
+        }
 
         const CsvCell frequency = cell(kFrequency);
         const auto rx = hertz(frequency.text);
-        if (!rx) return refuse(frequency, t::kNotMHz);
-        set(kColRxFreq, derivedCell(frequency, megahertz(*rx)));
+        if (rx) {
+            set(kColRxFreq, derivedCell(frequency, megahertz(*rx)));
+        } else {
+            refuse(frequency, t::kNotMHz);
+        }
 
         const CsvCell duplex = cell(kDuplex);
         const std::string d = asciiLower(trimmed(duplex.text));
@@ -105,18 +113,27 @@ private:
         if (d == "+" || d == "-" || d == "split") {
             const CsvCell offset = cell(kOffset);
             const auto value = hertz(offset.text);
-            if (!value) return refuse(offset, t::kNotMHz);
-            const long long tx = d == "split" ? *value : d == "+" ? *rx + *value : *rx - *value;
-            if (tx <= 0) return refuse(offset, t::kNotMHz);
-            set(kColTxFreq, derivedCell(offset, megahertz(tx)));
+            if (!value) {
+                refuse(offset, t::kNotMHz);
+            } else if (d == "split") {
+                set(kColTxFreq, derivedCell(offset, megahertz(*value)));
+            } else if (rx) {
+                // (Without the receive frequency, refused above, there is nothing to add to.)
+                const long long tx = d == "+" ? *rx + *value : *rx - *value;
+                if (tx <= 0) {
+                    refuse(offset, t::kNotMHz);
+                } else {
+                    set(kColTxFreq, derivedCell(offset, megahertz(tx)));
+                }
+            }
         } else if (d == "off") {
             set(kColTxFreq, derivedCell(duplex, ""));
             transmits = false;
         } else if (!d.empty()) {
-            return refuse(duplex, t::kUnknownDuplex);
+            refuse(duplex, t::kUnknownDuplex);
         }
 
-        if (!tones(transmits)) return;
+        tones(transmits);
 
         // The settings the layout has, each word with its grid item (an empty cell is the
         // new-channel default).
@@ -138,13 +155,18 @@ private:
             const auto it = std::find_if(s.words.begin(), s.words.end(), [&](const Word& w) {
                 return sameWord(from.text, w.word);
             });
-            if (it == s.words.end()) return refuse(from, s.refusal);
-            set(s.column, derivedCell(from, std::string(it->item)));
+            if (it == s.words.end()) {
+                refuse(from, s.refusal);
+            } else {
+                set(s.column, derivedCell(from, std::string(it->item)));
+            }
         }
         const CsvCell power = cell(kPower);
-        const auto level = powerItem(power.text);
-        if (!level) return refuse(power, t::kUnknownPower);
-        set(kColPower, derivedCell(power, std::string(*level)));
+        if (const auto level = powerItem(power.text)) {
+            set(kColPower, derivedCell(power, std::string(*level)));
+        } else {
+            refuse(power, t::kUnknownPower);
+        }
         set(kColName, cell(kName));
     }
 
@@ -222,22 +244,20 @@ private:
             return false;
         }
 
+        std::optional<CsvCell> txTone = derivedCell(mode, "OFF");
+        if (txPart == Part::Tone) txTone = cell(sameTone ? kCToneFreq : kRToneFreq);
+        if (txPart == Part::Dtcs) txTone = dcs(kDtcsCode, pol[0]);
         std::optional<CsvCell> rxTone = derivedCell(mode, "OFF");
         if (rxPart == Part::Tone) rxTone = cell(kCToneFreq);
         if (rxPart == Part::Dtcs) {
-            rxTone = dcs(m == "dtcs" ? kDtcsCode : kRxDtcsCode, pol[1]);
-            if (!rxTone) return false;
+            // DTCS takes one code both ways: a code refused for sending is not refused again.
+            rxTone = m == "dtcs" && !txTone ? std::nullopt
+                                            : dcs(m == "dtcs" ? kDtcsCode : kRxDtcsCode, pol[1]);
         }
-        std::optional<CsvCell> txTone = derivedCell(mode, "OFF");
-        if (txPart == Part::Tone) txTone = cell(sameTone ? kCToneFreq : kRToneFreq);
-        if (txPart == Part::Dtcs) {
-            txTone = dcs(kDtcsCode, pol[0]);
-            if (!txTone) return false;
-        }
-        set(kColRxTone, *rxTone);
+        if (rxTone) set(kColRxTone, *rxTone);
         // A channel that cannot transmit keeps no transmit tone.
-        if (transmits) set(kColTxTone, *txTone);
-        return true;
+        if (transmits && txTone) set(kColTxTone, *txTone);
+        return rxTone && txTone;
     }
 
     const CsvRecord& record_;

@@ -31,6 +31,7 @@ ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language 
     const CsvCell& number = *row.cells[kColNumber];
     if (const auto channel = channelNumber(number.text)) {
         row.channel = *channel;
+        row.placed = true;
     } else {
         row.refusals.push_back(
             refusalOf(record.line, number, csv_texts::kBadChannel.str(language)));

@@ -31,9 +31,13 @@ inline CsvRefusal refusalOf(int line, const CsvCell& cell, std::string reason) {
 // the text of the cell (none: the cell is not touched).
 struct ChannelCsvRow {
     int line = 0;  // the line the row starts on
+    // Whether the row names a channel of its own (a number in range, not taken by an earlier
+    // row); `channel` means nothing otherwise.
+    bool placed = false;
     int channel = 0;
     std::array<std::optional<CsvCell>, channels::kColumns> cells;
-    // Why the row has no place in the channel table; its channel and cells then mean nothing.
+    // Every cell of the row that has no place in the channel table (the cells that do have
+    // one are in `cells`).
     std::vector<CsvRefusal> refusals;
 };
 

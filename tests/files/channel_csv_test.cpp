@@ -65,10 +65,10 @@ TEST(ChannelCsvFormat, ReadsPowerAsALevelOrAWattage) {
         const char* item;  // nullptr: refused
     };
     const Case cases[] = {
-        {"High", "HIGH"}, {"low", "LOW"},    {" LOW ", "LOW"},  {"", "HIGH"},
-        {"50W", "HIGH"},  {"2.0W", "LOW"},   {"5.0W", "LOW"},   {"5W", "LOW"},
-        {"0.5W", "LOW"},  {"25 W", "HIGH"},  {"20w", "HIGH"},   {"19.9W", "LOW"},
-        {"W", nullptr},   {"-5W", nullptr},  {"5", nullptr},    {"Medium", nullptr},
+        {"High", "HIGH"}, {"low", "LOW"},    {" LOW ", "LOW"}, {"", "HIGH"},
+        {"50W", "HIGH"},  {"2.0W", "LOW"},   {"5.0W", "LOW"},  {"5W", "LOW"},
+        {"0.5W", "LOW"},  {"25 W", "HIGH"},  {"20w", "HIGH"},  {"19.9W", "LOW"},
+        {"W", nullptr},   {"-5W", nullptr},  {"5", nullptr},   {"Medium", nullptr},
         {"5WW", nullptr}, {"1e2W", nullptr},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "editors/channels/channel_csv_applier.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,9 +29,13 @@ public:
     }
 
 private:
+    // Every cell is tried; a refused cell does not stop the others, except that the cells
+    // that hang on it (the transmit tone on the transmit frequency, everything on the receive
+    // frequency) are not tried after it.
     void applyCells() {
         const auto& rx = input(kColRxFreq);
-        if (!rx || trimmed(rx->text).empty()) {
+        if (!rx) return;  // the file's receive frequency did not translate (refused already)
+        if (trimmed(rx->text).empty()) {
             // No receive frequency: the row is an empty channel; anything else in it is
             // refused as the grid refuses a transmit frequency typed first.
             for (int c = kColBand; c < kColumns; ++c) {
@@ -45,15 +50,14 @@ private:
         if (const auto& band = input(kColBand);
             band && !trimmed(band->text).empty() && !sameWord(band->text, kBandText)) {
             refuse(*band, str(t::kNotInList) + std::string(trimmed(kBandText)));
-            return;
         }
         // The receive tone before the transmit frequency: picking it sets the transmit tone
         // too, which a channel without transmit frequency then clears again.
-        if (!type(kColRxFreq) || !tone(kColRxTone)) return;
-        if (!type(kColTxFreq) || !tone(kColTxTone)) return;
-        for (int c = kColPower; c <= kColScrambler; ++c) {
-            if (!pick(c)) return;
-        }
+        if (!type(kColRxFreq)) return;
+        tone(kColRxTone);
+        if (type(kColTxFreq)) tone(kColTxTone);
+        for (int c = kColPower; c <= kColScrambler; ++c)
+            pick(c);
         name();
     }
 
@@ -63,8 +67,13 @@ private:
         return row_.cells[static_cast<std::size_t>(c)];
     }
 
+    // A cell of the file that feeds two grid cells (one DCS code both ways) is refused once.
     bool refuse(const CsvCell& cell, std::string reason) {
-        refusals_.push_back(files::refusalOf(row_.line, cell, std::move(reason)));
+        CsvRefusal r = files::refusalOf(row_.line, cell, std::move(reason));
+        const bool known = std::any_of(refusals_.begin(), refusals_.end(), [&](const auto& o) {
+            return o.column == r.column && o.field == r.field && o.reason == r.reason;
+        });
+        if (!known) refusals_.push_back(std::move(r));
         return false;
     }
 

@@ -13,8 +13,9 @@ namespace tarvo::channels {
 // each text typed into its cell or its item picked from the list, the cell then left (the
 // band first, the receive frequency and tone before the transmit frequency and tone, the
 // settings, the name last). `prompt` is the grid state's prompt service: a message the grid
-// raises refuses the cell, as does a cell the grid has no place for. The first refused cell
-// ends the row; the refusals are empty when the grid took every cell.
+// raises refuses the cell, as does a cell the grid has no place for. Every cell is tried (a
+// refused cell does not stop the others, only the cells that hang on it); the refusals are
+// empty when the grid took every cell.
 std::vector<files::CsvRefusal> applyCsvRow(const files::ChannelCsvRow& row, ChannelEditing& grid,
                                            RecordingPrompt& prompt, Language language);
 

@@ -28,10 +28,15 @@ CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format,
     grid.refresh();
     grid.clearAll();
     for (files::ChannelCsvRow& row : file.rows) {
+        // The cells that translated go to the grid even when others did not, so that one
+        // import names every refused cell of every row.
         std::vector<files::CsvRefusal> refusals = std::move(row.refusals);
-        if (refusals.empty()) {
-            refusals = applyCsvRow(row, grid, prompt, language);
-            if (refusals.empty() && !isEmptyChannel(scratch.image, row.channel)) ++result.channels;
+        if (row.placed) {
+            const bool whole = refusals.empty();
+            for (files::CsvRefusal& r : applyCsvRow(row, grid, prompt, language))
+                refusals.push_back(std::move(r));
+            if (whole && refusals.empty() && !isEmptyChannel(scratch.image, row.channel))
+                ++result.channels;
         }
         for (files::CsvRefusal& r : refusals)
             result.refusals.push_back(std::move(r));

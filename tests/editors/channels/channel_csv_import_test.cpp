@@ -337,6 +337,55 @@ TEST(ChannelCsv, ListsEveryRefusedRowAndWritesNothing) {
     EXPECT_EQ(i.image, start);
 }
 
+// One import names every refused cell of every row, so a file is mended in one round; a cell
+// that hangs on a refused one (anything on a refused receive frequency) is not named again.
+TEST(ChannelCsv, NamesEveryRefusedCellOfEveryRow) {
+    struct Case {
+        const char* name;
+        CsvFormat format;
+        std::string text;
+        std::vector<std::string> refusals;
+    };
+    const Case cases[] = {
+        {"four faults in one common row, one in the next",
+         CsvFormat::Common,
+         csv({kCommonHeader, "1,ABCDEFG,145,x,,Foo,,,,,,,AM,,,Medium,", "2,,520,,,,,,,,,,,,,,"}),
+         {"line 2, column 4 (Duplex) \"x\": unknown Duplex: \"\", \"+\", \"-\", \"split\" or "
+          "\"off\"",
+          "line 2, column 6 (Tone) \"Foo\": unknown Tone mode: \"\", \"Tone\", \"TSQL\", \"DTCS\" "
+          "or \"Cross\"",
+          "line 2, column 13 (Mode) \"AM\": the Mode is FM (wide) or NFM (narrow)",
+          "line 2, column 16 (Power) \"Medium\": the Power is High, Low or a power in watts "
+          "(50W, 0.5W)",
+          "line 2, column 2 (Name) \"ABCDEFG\": The letter of channel name max 6 bit .",
+          "line 3, column 3 (Frequency) \"520\": Over the range of receive frequency ."}},
+        {"a bad channel number and a bad frequency in one row",
+         CsvFormat::Common,
+         csv({kCommonHeader, "200,,abc,,,,,,,,,,,,,,"}),
+         {"line 2, column 1 (Location) \"200\": the channel number is 0 to 199",
+          "line 2, column 3 (Frequency) \"abc\": not a frequency in MHz"}},
+        {"grid cells after a refused transmit frequency",
+         CsvFormat::Grid,
+         csv({kGridHeader,
+              "0,VHF/UHF,145.00000,999.00000,OFF,67.0,MEDIUM,W,OFF,OFF,ON,1,OFF,QT,OFF,AB"}),
+         {"line 2, column 4 (TX Frequency) \"999.00000\": Over the range of transmit frequency .",
+          "line 2, column 7 (TX Power) \"MEDIUM\": not one of HIGH, LOW"}},
+        {"one DCS code refused once",
+         CsvFormat::Common,
+         csv({kCommonHeader, "3,,145,,,DTCS,,,017,NN,,,,,,,"}),
+         {"line 2, column 9 (DtcsCode) \"017\": unknown tone: a CTCSS frequency from 60.0 to "
+          "259.9 Hz, a DCS code such as D023N or D023I, or OFF"}},
+    };
+    const RadioImage start = factoryImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Import i = import(c.text, c.format, start);
+        EXPECT_EQ(i.refusals(), c.refusals);
+        EXPECT_EQ(i.image, start);
+        EXPECT_EQ(i.result.channels, 0);
+    }
+}
+
 TEST(ChannelCsv, ReadsASpreadsheetFile) {
     // Byte order mark, CR LF, quoted fields (one with a comma and an embedded quote), columns
     // in another order with other capitals, blanks around cells, extra columns, a blank line.
