@@ -1,6 +1,7 @@
 #include "editors/channels/channel_csv_applier.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,15 @@ private:
         return row_.cells[static_cast<std::size_t>(c)];
     }
 
+    // Whether the grid cell already shows the text (the same word, or the same number): then
+    // nothing is stored, so a file exported and imported back changes no byte.
+    bool shows(int c, std::string_view text) const {
+        const std::string& shown = grid_.cell(row_.channel, c);
+        if (sameWord(shown, text)) return true;
+        return isDecimal(shown) && isDecimal(text) &&
+               std::abs(leadingNumber(shown) - leadingNumber(text)) < 5e-7;
+    }
+
     // A cell of the file that feeds two grid cells (one DCS code both ways) is refused once.
     bool refuse(const CsvCell& cell, std::string reason) {
         CsvRefusal r = files::refusalOf(row_.line, cell, std::move(reason));
@@ -86,7 +96,7 @@ private:
     // A frequency or the name typed into the text box, then the cell left.
     bool type(int c) {
         const auto& cell = input(c);
-        if (!cell) return true;
+        if (!cell || shows(c, cell->text)) return true;
         const std::size_t before = prompt_.messages.size();
         grid_.openEditor(row_.channel, c);
         grid_.setTextBoxText(cell->text);
@@ -100,7 +110,7 @@ private:
     // would not show as typed is refused, naming the characters the radio cannot hold.
     bool name() {
         const auto& cell = input(kColName);
-        if (!cell) return true;
+        if (!cell || shows(kColName, cell->text)) return true;
         if (!type(kColName)) return false;
         const int r = row_.channel;
         const std::string typed = grid_.cell(r, kColName);
@@ -129,7 +139,7 @@ private:
     // A setting: the list item of the same text (compared trimmed, in any case) is picked.
     bool pick(int c) {
         const auto& cell = input(c);
-        if (!cell || trimmed(cell->text).empty()) return true;
+        if (!cell || trimmed(cell->text).empty() || shows(c, cell->text)) return true;
         const auto items = settingItems(c);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (sameWord(items[i], cell->text)) return pickItem(c, static_cast<int>(i));
@@ -144,7 +154,7 @@ private:
     // typed, as the grid takes any from 60.0 to 259.9 Hz.
     bool tone(int c) {
         const auto& cell = input(c);
-        if (!cell || trimmed(cell->text).empty()) return true;
+        if (!cell || trimmed(cell->text).empty() || shows(c, cell->text)) return true;
         const int r = row_.channel;
         if (c == kColTxTone && grid_.cell(r, kColTxFreq).empty())
             return refuse(*cell, str(t::kTxToneWithoutTx));

@@ -1,5 +1,6 @@
 #include "editors/channels/channel_csv_import.h"
 
+#include <array>
 #include <utility>
 
 #include "core/app_state.h"
@@ -18,7 +19,9 @@ CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format,
         return result;
     }
 
-    // The grid of a scratch state, emptied as the Clear button empties it.
+    // The grid of a scratch state. The channels the file has no row for are emptied, as
+    // deleting their receive frequency empties them; a channel with a row keeps every byte
+    // that its cells, as the grid already shows them, leave alone.
     RecordingPrompt prompt;
     AppState scratch(prompt);
     scratch.image = image;
@@ -26,7 +29,16 @@ CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format,
     scratch.language = language;
     ChannelEditing grid(scratch);
     grid.refresh();
-    grid.clearAll();
+    std::array<bool, kRows> inFile{};
+    for (const files::ChannelCsvRow& row : file.rows) {
+        if (row.placed) inFile[static_cast<std::size_t>(row.channel)] = true;
+    }
+    for (int r = 0; r < kRows; ++r) {
+        if (inFile[static_cast<std::size_t>(r)] || grid.cell(r, kColRxFreq).empty()) continue;
+        grid.openEditor(r, kColRxFreq);
+        grid.setTextBoxText("");
+        grid.leaveCell(r, kColRxFreq);
+    }
     for (files::ChannelCsvRow& row : file.rows) {
         // The cells that translated go to the grid even when others did not, so that one
         // import names every refused cell of every row.

@@ -19,7 +19,8 @@ struct CsvImportResult {
 };
 
 // Replaces the whole channel table (all 200 channels and their names) with the channels of
-// the file; channels without a row stay empty. Frequencies are checked against `limits` as the
+// the file; channels without a row are emptied. A cell whose text the channel already shows
+// stores nothing, so an export imported back changes no byte. Frequencies are checked against `limits` as the
 // grid checks them when a cell is left; the messages come in `language`. On any refusal the
 // image is left exactly as it was.
 CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format, RadioImage& image,

@@ -444,6 +444,23 @@ TEST(ChannelCsv, RoundTripsKeepEveryCell) {
     }
 }
 
+// A cell whose text the channel already shows stores nothing: an export imported back into
+// the image it came from changes no byte, in both layouts (a tone shown as OFF stays stored as
+// the radio had it, 0xFFFF, and the fields the common layout lacks stay as they were).
+TEST(ChannelCsv, AnExportImportedBackChangesNoByte) {
+    RadioImage offAsFfff = factoryImage();
+    encodeRxTone(offAsFfff, 4, 0xFFFF);
+    for (const RadioImage& start : {factoryImage(), richImage(), offAsFfff}) {
+        for (CsvFormat format : {CsvFormat::Grid, CsvFormat::Common}) {
+            SCOPED_TRACE(format == CsvFormat::Grid ? "grid" : "common");
+            const Import i = import(exportChannelCsv(start, format), format, start);
+            ASSERT_EQ(i.refusals(), std::vector<std::string>{});
+            for (int b = 0; b < RadioImage::kBlocks; ++b)
+                ASSERT_EQ(i.image.block(b), start.block(b)) << "block " << b;
+        }
+    }
+}
+
 TEST(ChannelCsv, ImportReplacesTheChannelTableAndKeepsTheRest) {
     RadioImage start = factoryImage();
     start.setBlock(nameBlock(3), nameBlockOf("OLD"));
