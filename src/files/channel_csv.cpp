@@ -40,7 +40,8 @@ std::vector<std::string> csvRow(CsvFormat format, const channels::RowCells& cell
     return format == CsvFormat::Grid ? grid_csv::row(cells) : common_csv::row(cells);
 }
 
-ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language language) {
+ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language language,
+                              bool numbered) {
     ChannelCsvRows result;
     const CsvReadResult csv = parseCsv(text);
     if (csv.error) {
@@ -55,7 +56,10 @@ ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language 
     const std::vector<std::vector<std::string>> titles = titlesOf(format);
     const CsvColumns columns(header, titles);
     for (int column : requiredOf(format)) {
-        if (!columns.has(column)) {
+        const int numberColumn =
+            format == CsvFormat::Grid ? int{channels::kColNumber} : int{common_csv::kLocation};
+        const bool number = column == numberColumn;
+        if (!columns.has(column) && (numbered || !number)) {
             result.refusals.push_back({header.line,
                                        0,
                                        titles[static_cast<std::size_t>(column)].front(),
@@ -68,9 +72,10 @@ ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language 
     std::array<int, map::kChannelCount> lineOf{};  // the line that took each channel
     for (std::size_t i = 1; i < csv.records.size(); ++i) {
         const CsvRecord& record = csv.records[i];
-        ChannelCsvRow row = format == CsvFormat::Grid ? grid_csv::read(record, columns, language)
-                                                      : common_csv::read(record, columns, language);
-        if (row.placed) {
+        ChannelCsvRow row = format == CsvFormat::Grid
+                                ? grid_csv::read(record, columns, language, numbered)
+                                : common_csv::read(record, columns, language, numbered);
+        if (numbered && row.placed) {
             int& first = lineOf[static_cast<std::size_t>(row.channel)];
             if (first != 0) {
                 row.placed = false;

@@ -38,7 +38,9 @@ struct ChannelCsvRows {
 // Reads a channel list: the header's titles are matched with the layout's (trimmed, in any
 // case; the grid layout takes the Chinese grid titles too; other columns are left out), each
 // row after it becomes a channel's cell inputs, and a channel number taken by an earlier row
-// refuses the row. Reasons come in `language`.
-ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language language);
+// refuses the row. Reasons come in `language`. Without `numbered` the rows' channel numbers
+// are not read (nor needed): the caller places the rows.
+ChannelCsvRows readChannelCsv(std::string_view text, CsvFormat format, Language language,
+                              bool numbered = true);
 
 }  // namespace tarvo::files

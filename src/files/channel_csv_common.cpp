@@ -76,8 +76,8 @@ bool isUhf(long long hz) {
 // the row.
 class RowReader {
 public:
-    RowReader(const CsvRecord& record, const CsvColumns& columns, Language language)
-        : record_(record), columns_(columns), language_(language) {
+    RowReader(const CsvRecord& record, const CsvColumns& columns, Language language, bool numbered)
+        : record_(record), columns_(columns), language_(language), numbered_(numbered) {
         row_.line = record.line;
     }
 
@@ -91,7 +91,9 @@ private:
     // cells, so one reading names every fault of the row.
     void convert() {
         const CsvCell location = cell(kLocation);
-        if (const auto channel = channelNumber(location.text)) {
+        if (!numbered_) {
+            row_.placed = true;
+        } else if (const auto channel = channelNumber(location.text)) {
             row_.channel = *channel;
             row_.placed = true;
             set(kColNumber, location);
@@ -263,6 +265,7 @@ private:
     const CsvRecord& record_;
     const CsvColumns& columns_;
     Language language_;
+    bool numbered_;
     ChannelCsvRow row_;
 };
 
@@ -342,8 +345,9 @@ std::vector<std::string> row(const RowCells& cells) {
     return row;
 }
 
-ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language) {
-    return RowReader(record, columns, language).read();
+ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language,
+                   bool numbered) {
+    return RowReader(record, columns, language, numbered).read();
 }
 
 }  // namespace tarvo::files::common_csv

@@ -66,6 +66,9 @@ std::vector<std::string> row(const channels::RowCells& cells);
 
 // A row of the file (whose header has the required columns) as grid cells: the first cell
 // that does not translate refuses the row.
-ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language);
+// `numbered`: the row goes to the channel its Location names (else the caller places it, and
+// its Location is not read).
+ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language,
+                   bool numbered);
 
 }  // namespace tarvo::files::common_csv

@@ -23,11 +23,16 @@ std::vector<std::string> row(const RowCells& cells) {
     return row;
 }
 
-ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language) {
+ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language,
+                   bool numbered) {
     ChannelCsvRow row;
     row.line = record.line;
     for (int c = 0; c < kColumns; ++c)
         row.cells[static_cast<std::size_t>(c)] = columns.cell(record, c);
+    if (!numbered) {
+        row.placed = true;
+        return row;
+    }
     const CsvCell& number = *row.cells[kColNumber];
     if (const auto channel = channelNumber(number.text)) {
         row.channel = *channel;

@@ -24,7 +24,9 @@ inline constexpr int kRequired[] = {channels::kColNumber, channels::kColRxFreq};
 std::vector<std::string> row(const channels::RowCells& cells);
 
 // A row of the file (whose header has the required columns): every grid column the file has,
-// its cell as it stands.
-ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language);
+// its cell as it stands. `numbered`: the row goes to the channel it names (else the caller
+// places it, and its channel number is not read).
+ChannelCsvRow read(const CsvRecord& record, const CsvColumns& columns, Language language,
+                   bool numbered);
 
 }  // namespace tarvo::files::grid_csv

@@ -20,5 +20,14 @@ inline constexpr Bilingual kNameCharacters{"信道名称只能由数字和字母
                                            "to Z; the radio cannot hold "};
 inline constexpr Bilingual kNameStoredAs{"（名称将存为", " (the name would be stored as "};
 inline constexpr Bilingual kNameStoredAsEnd{"）", ")"};
+// "the name is longer than 6 characters and was cut to "ABCDEF"".
+inline constexpr Bilingual kNameCut{"名称超过 6 个字符，已截为“",
+                                    "the name is longer than 6 "
+                                    "characters and was cut to \""};
+inline constexpr Bilingual kNameCutEnd{"”", "\""};
+inline constexpr Bilingual kNoEmptyChannel{"没有空信道可放这一行",
+                                           "no empty channel is left for this row"};
+inline constexpr Bilingual kPastLast{"这一行将超出最后一个信道（199）",
+                                     "this row would go past the last channel (199)"};
 
 }  // namespace tarvo::channels::csv_texts

@@ -46,9 +46,9 @@ struct Import {
 };
 
 Import import(const std::string& text, CsvFormat format, const RadioImage& start = RadioImage(),
-              Language language = Language::English) {
+              Language language = Language::English, const CsvImportOptions& options = {}) {
     Import i{start, {}};
-    i.result = importChannelCsv(text, format, i.image, kLimits, language);
+    i.result = importChannelCsv(text, format, i.image, kLimits, language, options);
     return i;
 }
 
@@ -216,7 +216,6 @@ TEST(ChannelCsv, StoresANameAsTypedOrRefusesItsRow) {
         {"1+1", "", only + "\"+\" (the name would be stored as \"11\")"},
         {"A-B-C", "", only + "\"-\" (the name would be stored as \"ABC\")"},
         {"Äb", "", only + "\"Ä\" (the name would be stored as \"\")"},
-        {"ABCDEFG", "", "The letter of channel name max 6 bit ."},
     };
     const RadioImage start = factoryImage();
     for (const Case& c : cases) {
@@ -232,6 +231,15 @@ TEST(ChannelCsv, StoresANameAsTypedOrRefusesItsRow) {
             EXPECT_EQ(i.image, start);
         }
     }
+    // A name longer than the radio keeps is cut as the window cuts it, with a notice.
+    const Import cut =
+        import(csv({kGridHeader, "3,,145,,,,,,,,,,,,,abcdefgh"}), CsvFormat::Grid, start);
+    EXPECT_EQ(cut.refusals(), std::vector<std::string>{});
+    EXPECT_EQ(decodeName(cut.image, 3), "ABCDEF");
+    ASSERT_EQ(cut.result.notices().size(), 1u);
+    EXPECT_EQ(cut.result.notices()[0].text(Language::English),
+              "line 2, column 16 (CH-Name) \"abcdefgh\": the name is longer than 6 characters and "
+              "was cut to \"abcdef\"");
     const Import zh =
         import(csv({kCommonHeader, "3,1+=1,145"}), CsvFormat::Common, start, Language::Chinese);
     EXPECT_EQ(zh.refusals(Language::Chinese),
@@ -285,9 +293,6 @@ TEST(ChannelCsv, RefusesABadCellWithItsLineFieldAndTheGridsMessage) {
          "line 2, column 13 (Mode) \"AM\": the Mode is FM (wide) or NFM (narrow)"},
         {"Location", CsvFormat::Common, common + "200,,145,,,,,,,,,,,,,,",
          "line 2, column 1 (Location) \"200\": the channel number is 0 to 199"},
-        {"name longer than 6 characters", CsvFormat::Grid,
-         grid + "0,VHF/UHF,145.00000,145.00000,OFF,OFF,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,ABCDEFG",
-         "line 2, column 16 (CH-Name) \"ABCDEFG\": The letter of channel name max 6 bit ."},
         {"a setting outside its list", CsvFormat::Grid,
          grid + "0,VHF/UHF,145.00000,145.00000,OFF,OFF,MEDIUM,W,OFF,OFF,ON,1,OFF,QT,OFF,",
          "line 2, column 7 (TX Power) \"MEDIUM\": not one of HIGH, LOW"},
@@ -357,7 +362,6 @@ TEST(ChannelCsv, NamesEveryRefusedCellOfEveryRow) {
           "line 2, column 13 (Mode) \"AM\": the Mode is FM (wide) or NFM (narrow)",
           "line 2, column 16 (Power) \"Medium\": the Power is High, Low or a power in watts "
           "(50W, 0.5W)",
-          "line 2, column 2 (Name) \"ABCDEFG\": The letter of channel name max 6 bit .",
           "line 3, column 3 (Frequency) \"520\": Over the range of receive frequency ."}},
         {"a bad channel number and a bad frequency in one row",
          CsvFormat::Common,
@@ -458,6 +462,94 @@ TEST(ChannelCsv, AnExportImportedBackChangesNoByte) {
             for (int b = 0; b < RadioImage::kBlocks; ++b)
                 ASSERT_EQ(i.image.block(b), start.block(b)) << "block " << b;
         }
+    }
+}
+
+// Where the rows go, and rows the radio cannot hold: by default such a row refuses the file;
+// skipping, the rows that pass are taken and the others listed. Placed from a channel or into
+// the empty channels, the file's own channel numbers do not count and the other channels stay;
+// rows that find no channel refuse the import, skipping or not.
+TEST(ChannelCsv, PlacesRowsAndSkipsTheOnesTheRadioCannotHold) {
+    using P = CsvPlacement;
+    struct Case {
+        const char* name;
+        CsvImportOptions options;
+        RadioImage start;
+        std::vector<int> programmed;  // the channels that changed, when taken
+        std::vector<std::string> refusals;
+        std::vector<std::string> notices;
+    };
+    const std::string text =
+        csv({kCommonHeader, "1,ONE,145.5,,,,,,,,,,,,,,", "1,BAD,520,,,,,,,,,,,,,,",
+             "7,AM,146,,,,,,,,,,AM,,,,", "150,TWO,147.5,,,,,,,,,,,,,,"});
+    const std::string bad520 =
+        "line 3, column 3 (Frequency) \"520\": Over the range of receive "
+        "frequency .";
+    const std::string badAm =
+        "line 4, column 13 (Mode) \"AM\": the Mode is FM (wide) or NFM (narrow)";
+    RadioImage full = factoryImage();
+    for (int n = 0; n < 198; ++n)  // channel 198 stays empty, 199 is programmed
+        full.setBlock(channelBlock(n), factoryImage().block(channelBlock(0)));
+    const Case cases[] = {
+        // (A row whose channel is taken is not tried further.)
+        {"replace, refused",
+         {},
+         factoryImage(),
+         {},
+         {"line 3, column 1 (Location) \"1\": the channel is already on line 2", badAm},
+         {}},
+        {"replace, skipping",
+         {P::Replace, 0, true},
+         factoryImage(),
+         {0, 1, 2, 3, 4, 5, 6, 150, 199},
+         {},
+         {"line 3, column 1 (Location) \"1\": the channel is already on line 2", badAm}},
+        {"from channel 10, skipping",
+         {P::At, 10, true},
+         factoryImage(),
+         {10, 11},
+         {},
+         {bad520, badAm}},
+        {"from channel 10, refused", {P::At, 10, false}, factoryImage(), {}, {bad520, badAm}, {}},
+        {"from channel 199, no room",
+         {P::At, 199, true},
+         factoryImage(),
+         {},
+         {"line 5: this row would go past the last channel (199)"},
+         {bad520, badAm}},
+        {"into the empty channels, skipping",
+         {P::Merge, 0, true},
+         factoryImage(),
+         {7, 8},
+         {},
+         {bad520, badAm}},
+        {"into the empty channels, one left",
+         {P::Merge, 0, true},
+         full,
+         {},
+         {"line 5: no empty channel is left for this row"},
+         {bad520, badAm}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Import i = import(text, CsvFormat::Common, c.start, Language::English, c.options);
+        EXPECT_EQ(i.refusals(), c.refusals);
+        std::vector<std::string> notices;
+        for (const CsvRefusal& n : i.result.notices())
+            notices.push_back(n.text(Language::English));
+        EXPECT_EQ(notices, c.notices);
+        if (!c.refusals.empty()) {
+            EXPECT_EQ(i.image, c.start);
+            continue;
+        }
+        std::vector<int> changed;
+        for (int n = 0; n < 200; ++n) {
+            if (i.image.block(channelBlock(n)) != c.start.block(channelBlock(n)))
+                changed.push_back(n);
+        }
+        EXPECT_EQ(changed, c.programmed);
+        EXPECT_EQ(i.result.channels, 2);
+        EXPECT_EQ(i.result.skipped, 2);
     }
 }
 
