@@ -13,6 +13,7 @@
 #include "editors/channels/channel_record.h"
 #include "editors/factory_image.h"
 #include "files/channel_csv.h"
+#include "files/channel_csv_cells.h"
 #include "files/csv_text.h"
 #include "files/image_file.h"
 #include "files/safe_file.h"
@@ -22,7 +23,7 @@ namespace tarvo::cli {
 const char* const kCsvHelp =
     "Usage: tarvo-cli export-csv IMAGE.dat CHANNELS.csv [--format grid|common]\n"
     "       tarvo-cli import-csv CHANNELS.csv IMAGE.dat [--format grid|common]\n"
-    "                            [--allow-empty]\n"
+    "                            [--at N | --merge] [--skip-refused] [--allow-empty]\n"
     "\n"
     "  export-csv   write the programmed channels of IMAGE.dat to CHANNELS.csv\n"
     "  import-csv   replace the channel table of IMAGE.dat (all 200 channels and their\n"
@@ -32,6 +33,7 @@ const char* const kCsvHelp =
     "               130-179 / 400-520 MHz); a refused cell is named with its line and\n"
     "               column, and then nothing is written. A file without any channel is\n"
     "               refused, as it would empty the whole channel table (see --allow-empty).\n"
+    "               A name longer than 6 characters is cut to 6, with a notice.\n"
     "  A CSV file name of - is standard output (export) or standard input (import).\n"
     "\n"
     "Options:\n"
@@ -42,6 +44,14 @@ const char* const kCsvHelp =
     "                    Comment); see the README for the fields that map\n"
     "  --allow-empty     import-csv: take a file without any channel all the same, which\n"
     "                    empties all 200 channels of IMAGE.dat\n"
+    "  --at N            import-csv: the rows go, in file order, to channels N, N+1, ...\n"
+    "                    (their own channel numbers do not count); the other channels stay\n"
+    "  --merge           import-csv: the rows go, in file order, to the empty channels,\n"
+    "                    lowest first; the other channels stay. When the rows do not fit,\n"
+    "                    nothing is written and the rows that found no channel are named\n"
+    "  --skip-refused    import-csv: rows the radio cannot hold (a frequency out of band, a\n"
+    "                    mode or tone it lacks) are left out and listed with their reasons,\n"
+    "                    instead of refusing the whole file\n"
     "  --lang zh|en      language of the messages (default: en)\n";
 
 namespace {
@@ -50,11 +60,13 @@ struct CsvOptions {
     files::CsvFormat format = files::CsvFormat::Grid;
     Language language = Language::English;
     bool allowEmpty = false;  // import-csv: a file without any channel empties the table
+    channels::CsvImportOptions placement;  // import-csv: where the rows go, skipping
     std::vector<std::string> files;
 };
 
 bool takesValue(const std::string& option) {
-    return option == "--lang" || option == "--slot" || option == "--device" || option == "--format";
+    return option == "--lang" || option == "--slot" || option == "--device" ||
+           option == "--format" || option == "--at";
 }
 
 int usage(std::ostream& err, const std::string& what) {
@@ -133,8 +145,11 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
         err << printable(error->message(o.language)) << "\n";
         return 1;
     }
-    const channels::CsvImportResult result =
-        channels::importChannelCsv(text, o.format, image, startupBandLimits(), o.language);
+    const channels::CsvImportResult result = channels::importChannelCsv(
+        text, o.format, image, startupBandLimits(), o.language, o.placement);
+    // What was changed on the way (a cut name) and the rows left out, with their reasons.
+    for (const files::CsvRefusal& n : result.notices())
+        err << where << printable(n.text(o.language)) << "\n";
     if (!result.refusals.empty()) {
         for (const files::CsvRefusal& r : result.refusals)
             err << where << printable(r.text(o.language)) << "\n";
@@ -159,10 +174,13 @@ int importCsv(const CsvOptions& o, std::istream& in, std::ostream& out, std::ost
         return 1;
     }
     const std::string count = std::to_string(result.channels);
+    const std::string skipped = std::to_string(result.skipped);
     out << (zh ? "已从 " + csvPath + " 导入 " + count + " 个信道到 " + imagePath +
-                     (existing ? "" : "（以出厂参数为基础）") + "\n"
+                     (existing ? "" : "（以出厂参数为基础）") +
+                     (result.skipped > 0 ? "，跳过 " + skipped + " 行" : "") + "\n"
                : "Imported " + count + " channels from " + csvPath + " into " + imagePath +
-                     (existing ? "" : " (a new image from the factory image)") + "\n");
+                     (existing ? "" : " (a new image from the factory image)") +
+                      (result.skipped > 0 ? "; " + skipped + " rows skipped" : "") + "\n");
     return 0;
 }
 
@@ -200,10 +218,28 @@ std::optional<int> runCsvCommand(const std::vector<std::string>& args, std::istr
                 } else {
                     return usage(err, "--format takes grid or common");
                 }
+            } else if (a == "--at") {
+                if (command != "import-csv") return usage(err, command + " takes no --at");
+                const auto n = files::channelNumber(value);
+                if (!n) return usage(err, "--at takes a channel number from 0 to 199");
+                if (o.placement.placement == channels::CsvPlacement::Merge)
+                    return usage(err, "--at and --merge cannot go together");
+                o.placement.placement = channels::CsvPlacement::At;
+                o.placement.at = *n;
             } else if (a == "--lang") {
                 if (!parseLanguage(value, o.language)) return usage(err, "--lang takes zh or en");
             } else {
                 return usage(err, command + " works on files and takes no " + a);
+            }
+        } else if (a == "--merge" || a == "--skip-refused") {
+            if (hasValue) return usage(err, a + " takes no value");
+            if (command != "import-csv") return usage(err, command + " takes no " + a);
+            if (a == "--skip-refused") {
+                o.placement.skipRefused = true;
+            } else if (o.placement.placement == channels::CsvPlacement::At) {
+                return usage(err, "--at and --merge cannot go together");
+            } else {
+                o.placement.placement = channels::CsvPlacement::Merge;
             }
         } else if (a == "--allow-empty") {
             if (hasValue) return usage(err, "--allow-empty takes no value");

@@ -212,6 +212,34 @@ TEST(CliCsv, AnImportWithoutChannelsNeedsAllowEmpty) {
     EXPECT_EQ(emptied.block(300), factoryImage().block(300));
 }
 
+// Merging into the empty channels and skipping the rows the radio cannot hold: the rows left
+// out and the names cut are listed, the others taken.
+TEST(CliCsv, MergesSkipsAndSaysWhatItLeftOut) {
+    Files f;
+    f.write("ch.csv",
+            "Location,Name,Frequency,Mode,Power\r\n"
+            "0,CALLING1,146.52,FM,5.0W\r\n"
+            "0,AIR,121.5,AM,5.0W\r\n"
+            "0,UHF,446.0,NFM,50W\r\n");
+    const Outcome r = run({"import-csv", f.path("ch.csv"), f.path("radio.dat"), "--format",
+                           "common", "--merge", "--skip-refused"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string at = f.path("ch.csv") + ": ";
+    EXPECT_EQ(r.err, at + "line 2, column 2 (Name) \"CALLING1\": the name is longer than 6 "
+                          "characters and was cut to \"CALLIN\"\n" +
+                         at + "line 3, column 4 (Mode) \"AM\": the Mode is FM (wide) or NFM "
+                              "(narrow)\n" +
+                         at + "line 3, column 3 (Frequency) \"121.5\": Over the range of receive "
+                              "frequency .\n");
+    EXPECT_EQ(r.out, "Imported 2 channels from " + f.path("ch.csv") + " into " +
+                         f.path("radio.dat") + "; 1 rows skipped\n");
+    const RadioImage image = f.image("radio.dat");
+    EXPECT_EQ(channels::decodeName(image, 7), "CALLIN");  // the factory image's first empty
+    EXPECT_EQ(channels::decodeName(image, 8), "UHF");
+    EXPECT_TRUE(channels::isEmptyChannel(image, 9));
+    EXPECT_EQ(image.block(0), factoryImage().block(0));  // the other channels stay
+}
+
 TEST(CliCsv, FileFailuresExitWithOne) {
     Files f;
     f.write("bad.dat", "1 2 3\n");
@@ -256,6 +284,14 @@ TEST(CliCsv, UsageErrorsExitWithTwoInOneLine) {
          "tarvo-cli: export-csv takes no --allow-empty (see tarvo-cli --help)\n"},
         {{"import-csv", "a.csv", "b.dat", "--allow-empty=yes"},
          "tarvo-cli: --allow-empty takes no value (see tarvo-cli --help)\n"},
+        {{"import-csv", "a.csv", "b.dat", "--at", "200"},
+         "tarvo-cli: --at takes a channel number from 0 to 199 (see tarvo-cli --help)\n"},
+        {{"import-csv", "a.csv", "b.dat", "--at", "5", "--merge"},
+         "tarvo-cli: --at and --merge cannot go together (see tarvo-cli --help)\n"},
+        {{"export-csv", "a.dat", "b.csv", "--merge"},
+         "tarvo-cli: export-csv takes no --merge (see tarvo-cli --help)\n"},
+        {{"export-csv", "a.dat", "b.csv", "--at=3"},
+         "tarvo-cli: export-csv takes no --at (see tarvo-cli --help)\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(c.args);

@@ -37,8 +37,9 @@ private:
         const auto& rx = input(kColRxFreq);
         if (!rx) return;  // the file's receive frequency did not translate (refused already)
         if (trimmed(rx->text).empty()) {
-            // No receive frequency: the row is an empty channel; anything else in it is
-            // refused as the grid refuses a transmit frequency typed first.
+            // No receive frequency: the row is an empty channel (a programmed one is emptied
+            // as deleting its receive frequency empties it); anything else in it is refused
+            // as the grid refuses a transmit frequency typed first.
             for (int c = kColBand; c < kColumns; ++c) {
                 const auto& cell = input(c);
                 if (cell && !trimmed(cell->text).empty()) {
@@ -46,6 +47,7 @@ private:
                     return;
                 }
             }
+            type(kColRxFreq);
             return;
         }
         if (const auto& band = input(kColBand);

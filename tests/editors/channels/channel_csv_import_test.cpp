@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -550,6 +554,44 @@ TEST(ChannelCsv, PlacesRowsAndSkipsTheOnesTheRadioCannotHold) {
         EXPECT_EQ(changed, c.programmed);
         EXPECT_EQ(i.result.channels, 2);
         EXPECT_EQ(i.result.skipped, 2);
+    }
+}
+
+// Files in the common layout as other programs write it, in its current form (21 columns,
+// Power as watts) and its older one (17 columns, no Power, no RxDtcsCode, no CrossMode).
+TEST(ChannelCsv, ImportsBothCommonLayoutsOfOtherPrograms) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> grid;  // the grid export of the channels imported
+    };
+    const Case cases[] = {
+        {"common-21-columns.csv",
+         {"0,VHF/UHF,146.52000,146.52000,OFF,OFF,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,SIMPLE",
+          "1,VHF/UHF,146.94000,146.34000,OFF,100.0,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,RPT1",
+          "2,VHF/UHF,445.50000,445.50000,123.0,123.0,LOW,N,OFF,OFF,OFF,1,OFF,QT,OFF,LOW",
+          "3,VHF/UHF,446.00000,451.00000,D754N,D754I,LOW,W,OFF,OFF,ON,1,OFF,QT,OFF,DCS",
+          "4,VHF/UHF,145.50000,435.00000,D065N,67.0,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,XBAND"}},
+        {"common-17-columns.csv",
+         {"0,VHF/UHF,146.52000,146.52000,OFF,OFF,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,SIMPLE",
+          "1,VHF/UHF,146.94000,146.34000,OFF,100.0,HIGH,W,OFF,OFF,ON,1,OFF,QT,OFF,RPT1",
+          "2,VHF/UHF,445.50000,445.50000,123.0,123.0,HIGH,N,OFF,OFF,OFF,1,OFF,QT,OFF,LOW"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(TARVO_TEST_DATA) + "/data/" + c.file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty());
+        const Import i = import(text, CsvFormat::Common, factoryImage());
+        EXPECT_EQ(i.refusals(), std::vector<std::string>{});
+        ASSERT_EQ(i.result.notices().size(), 1u);  // "Simplex" cut to six characters
+        std::vector<std::string> lines;
+        std::istringstream exported(exportChannelCsv(i.image, CsvFormat::Grid));
+        std::string line;
+        std::getline(exported, line);  // the header
+        while (std::getline(exported, line))
+            lines.push_back(line.substr(0, line.find('\r')));
+        EXPECT_EQ(lines, c.grid);
     }
 }
 
