@@ -21,6 +21,7 @@
 #include "files/ui/file_dialog.h"
 #include "link/link_texts.h"
 #include "link/ui/comm_dialogs.h"
+#include "shell/channel_list_dialog.h"
 #include "shell/form_setup.h"
 #include "shell/menu_keyboard.h"
 #include "shell/safety_tools.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(AppState& state, link::LinkServices& link, link::PortSlot
     setCentralWidget(mdi_);
     tools_ = new SafetyTools(state_, link_, *fileDialogs_, this,
                              [this](compare::Place place) { openAt(place); });
+    channelLists_ = new ChannelListTools(state_, this);
     // Every editor's own exchange runs under the safety net.
     editors_.created = [this](QWidget* editor, EditorId id) {
         if (auto* frame = dynamic_cast<editors::EditorFrame*>(editor))
@@ -237,6 +239,10 @@ void MainWindow::connectEntries() {
     tool("Tools_compare_file", &SafetyTools::Tools_compare_file_Click);
     tool("Tools_compare_radio", &SafetyTools::Tools_compare_radio_Click);
     tool("Tools_settings", &SafetyTools::Tools_settings_Click);
+    connect(entry("Tools_import_channels"), &QAction::triggered, channelLists_,
+            &ChannelListTools::Tools_import_channels_Click);
+    connect(entry("Tools_export_channels"), &QAction::triggered, channelLists_,
+            &ChannelListTools::Tools_export_channels_Click);
 }
 
 void MainWindow::setSettingsStore(const SettingsStore* store) {

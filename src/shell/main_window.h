@@ -34,6 +34,7 @@ class Form_Comm_Write;
 namespace tarvo::shell {
 
 class Form_setup;
+class ChannelListTools;
 class SafetyTools;
 class SettingsStore;
 
@@ -63,6 +64,8 @@ public:
     void setSettingsStore(const SettingsStore* store);
     // The safety net and the "工具" / "Tools" menu's work.
     SafetyTools& tools() { return *tools_; }
+    // The channel list import and export entries.
+    ChannelListTools& channelLists() { return *channelLists_; }
     // Opens the editor that shows `place`, at its row.
     void openAt(compare::Place place);
 
@@ -146,6 +149,7 @@ private:
     EditorContext context_;
     EditorRegistry editors_;
     SafetyTools* tools_ = nullptr;
+    ChannelListTools* channelLists_ = nullptr;
 
     std::map<std::string_view, QAction*> entries_;
     std::map<std::string_view, QAction*> buttons_;

@@ -30,7 +30,7 @@ struct MenuEntry {
     }
 };
 
-inline constexpr std::array<MenuEntry, 30> kMenuTree = {{
+inline constexpr std::array<MenuEntry, 32> kMenuTree = {{
     {"File", "", {"文件", "File"}},
     {"File_New", "File", {"新建", "New"}},
     {"File_Open", "File", {"打开", "Open"}},
@@ -60,6 +60,8 @@ inline constexpr std::array<MenuEntry, 30> kMenuTree = {{
     {"Tools_compare_file", "Tools", {"与文件比较…", "Compare with file…"}},
     {"Tools_compare_radio", "Tools", {"与对讲机比较…", "Compare with radio…"}},
     {"Tools_settings", "Tools", {"设置…", "Settings…"}},
+    {"Tools_import_channels", "Tools", {"导入信道", "Import channels…"}},
+    {"Tools_export_channels", "Tools", {"导出信道", "Export channels…"}},
     {"about", "", {"关于", "About"}, {}, false, false},
     {"Menu_Exit", "", {"退出", "Exit"}},
 }};

@@ -41,8 +41,8 @@ files::CsvFormat guessCsvFormat(std::string_view text) {
     return location && frequency ? files::CsvFormat::Common : files::CsvFormat::Grid;
 }
 
-ImportPreview previewImport(std::string_view text, files::CsvFormat format,
-                            const RadioImage& start, const BandLimits& limits, Language language,
+ImportPreview previewImport(std::string_view text, files::CsvFormat format, const RadioImage& start,
+                            const BandLimits& limits, Language language,
                             const CsvImportOptions& options) {
     ImportPreview p;
     p.image = start;
@@ -57,8 +57,8 @@ ImportPreview previewImport(std::string_view text, files::CsvFormat format,
         if (r.taken) {
             r.status = kImported.str(language);
             if (!row.notices.empty())
-                r.status += kNote.str(language) + reasons(row.notices, language) +
-                            kNoteEnd.str(language);
+                r.status +=
+                    kNote.str(language) + reasons(row.notices, language) + kNoteEnd.str(language);
         } else {
             r.status = (row.status == Status::Skipped ? kSkipped : kRefused).str(language) +
                        reasons(row.refusals, language);

@@ -19,7 +19,7 @@ namespace tarvo::channels {
 struct PreviewRow {
     int line = 0;
     std::string channel;  // "12", or "-" when the row finds none
-    std::string status;   // "可导入" / "ok", "跳过：…" / "skipped: …", "拒绝：…" / "refused: …"
+    std::string status;  // "可导入" / "ok", "跳过：…" / "skipped: …", "拒绝：…" / "refused: …"
     bool taken = false;
 };
 
@@ -39,8 +39,8 @@ struct ImportPreview {
 // Frequency; anything else is read as the grid layout.
 files::CsvFormat guessCsvFormat(std::string_view text);
 
-ImportPreview previewImport(std::string_view text, files::CsvFormat format,
-                            const RadioImage& start, const BandLimits& limits, Language language,
+ImportPreview previewImport(std::string_view text, files::CsvFormat format, const RadioImage& start,
+                            const BandLimits& limits, Language language,
                             const CsvImportOptions& options);
 
 }  // namespace tarvo::channels

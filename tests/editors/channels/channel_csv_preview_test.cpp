@@ -39,18 +39,30 @@ TEST(ChannelImportPreview, ShowsWhatEachRowBecomesAndWhetherItMayBeConfirmed) {
     const std::string cut =
         " (Name \"Calling1\": the name is longer than 6 characters and was cut to \"Callin\")";
     const Case cases[] = {
-        {"replace, refused", {}, Language::English,
+        {"replace, refused",
+         {},
+         Language::English,
          {"2 20 ok" + cut, "3 21 refused: " + air, "4 22 ok"},
-         "0 channels; 1 rows refused", false},
-        {"replace, skipping", {CsvPlacement::Replace, 0, true}, Language::English,
+         "0 channels; 1 rows refused",
+         false},
+        {"replace, skipping",
+         {CsvPlacement::Replace, 0, true},
+         Language::English,
          {"2 20 ok" + cut, "3 21 skipped: " + air, "4 22 ok"},
-         "2 channels; 1 rows skipped", true},
-        {"merge, skipping", {CsvPlacement::Merge, 0, true}, Language::English,
+         "2 channels; 1 rows skipped",
+         true},
+        {"merge, skipping",
+         {CsvPlacement::Merge, 0, true},
+         Language::English,
          {"2 7 ok" + cut, "3 8 skipped: " + air, "4 8 ok"},
-         "2 channels; 1 rows skipped", true},
-        {"from 198, no room", {CsvPlacement::At, 198, true}, Language::English,
+         "2 channels; 1 rows skipped",
+         true},
+        {"from 198, no room",
+         {CsvPlacement::At, 198, true},
+         Language::English,
          {"2 198 ok" + cut, "3 199 skipped: " + air, "4 199 ok"},
-         "2 channels; 1 rows skipped", true},
+         "2 channels; 1 rows skipped",
+         true},
     };
     const RadioImage start = factoryImage();
     for (const Case& c : cases) {
@@ -65,9 +77,9 @@ TEST(ChannelImportPreview, ShowsWhatEachRowBecomesAndWhetherItMayBeConfirmed) {
 }
 
 TEST(ChannelImportPreview, SaysWhyAFileHasNoRowsAndGuessesItsLayout) {
-    const ImportPreview p = previewImport("Location,Name\r\n1,A\r\n", files::CsvFormat::Common,
-                                          factoryImage(), startupBandLimits(),
-                                          Language::Chinese, {});
+    const ImportPreview p =
+        previewImport("Location,Name\r\n1,A\r\n", files::CsvFormat::Common, factoryImage(),
+                      startupBandLimits(), Language::Chinese, {});
     EXPECT_TRUE(p.rows.empty());
     EXPECT_FALSE(p.confirmable);
     EXPECT_EQ(p.fileFault, "第 1 行（Frequency）：缺少此列");
