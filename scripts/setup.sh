@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-dev
     fonts-wqy-microhei
     xvfb xauth imagemagick time desktop-file-utils
+    dpkg-dev  # dpkg-shlibdeps, which computes the Debian package's library dependencies
 )
 
 missing=()
