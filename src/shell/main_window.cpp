@@ -23,6 +23,7 @@
 #include "link/ui/comm_dialogs.h"
 #include "shell/form_setup.h"
 #include "shell/menu_keyboard.h"
+#include "shell/print_tools.h"
 #include "shell/safety_tools.h"
 #include "shell/shell_texts.h"
 #include "ui/exchanging.h"
@@ -237,6 +238,12 @@ void MainWindow::connectEntries() {
     tool("Tools_compare_file", &SafetyTools::Tools_compare_file_Click);
     tool("Tools_compare_radio", &SafetyTools::Tools_compare_radio_Click);
     tool("Tools_settings", &SafetyTools::Tools_settings_Click);
+    printTools_ = new PrintTools(state_, this);
+    connect(entry("Tools_print"), &QAction::triggered, printTools_, &PrintTools::Tools_print_Click);
+    connect(entry("Tools_print_preview"), &QAction::triggered, printTools_,
+            &PrintTools::Tools_print_preview_Click);
+    connect(entry("Tools_export_pdf"), &QAction::triggered, printTools_,
+            &PrintTools::Tools_export_pdf_Click);
 }
 
 void MainWindow::setSettingsStore(const SettingsStore* store) {

@@ -34,6 +34,7 @@ class Form_Comm_Write;
 namespace tarvo::shell {
 
 class Form_setup;
+class PrintTools;
 class SafetyTools;
 class SettingsStore;
 
@@ -146,6 +147,7 @@ private:
     EditorContext context_;
     EditorRegistry editors_;
     SafetyTools* tools_ = nullptr;
+    PrintTools* printTools_ = nullptr;
 
     std::map<std::string_view, QAction*> entries_;
     std::map<std::string_view, QAction*> buttons_;

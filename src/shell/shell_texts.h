@@ -30,7 +30,7 @@ struct MenuEntry {
     }
 };
 
-inline constexpr std::array<MenuEntry, 30> kMenuTree = {{
+inline constexpr std::array<MenuEntry, 33> kMenuTree = {{
     {"File", "", {"文件", "File"}},
     {"File_New", "File", {"新建", "New"}},
     {"File_Open", "File", {"打开", "Open"}},
@@ -60,6 +60,9 @@ inline constexpr std::array<MenuEntry, 30> kMenuTree = {{
     {"Tools_compare_file", "Tools", {"与文件比较…", "Compare with file…"}},
     {"Tools_compare_radio", "Tools", {"与对讲机比较…", "Compare with radio…"}},
     {"Tools_settings", "Tools", {"设置…", "Settings…"}},
+    {"Tools_print", "Tools", {"打印…", "Print…"}},
+    {"Tools_print_preview", "Tools", {"打印预览", "Print preview"}},
+    {"Tools_export_pdf", "Tools", {"导出 PDF…", "Export PDF…"}},
     {"about", "", {"关于", "About"}, {}, false, false},
     {"Menu_Exit", "", {"退出", "Exit"}},
 }};
