@@ -70,6 +70,22 @@ bool parseSections(const std::string& text, print::SheetSections& sections) {
     return true;
 }
 
+// Takes the value of --lang, --sections or --paper; what is wrong with it, or nothing.
+std::optional<std::string> takeOption(PdfOptions& o, const std::string& name,
+                                      const std::string& value) {
+    if (name == "--lang") {
+        if (!parseLanguage(value, o.language)) return "--lang takes zh or en";
+    } else if (name == "--sections") {
+        if (!parseSections(value, o.sections))
+            return "--sections takes channels, fm, options, signalling";
+    } else if (value == "a4" || value == "letter") {
+        o.paper = value == "a4" ? print::Paper::A4 : print::Paper::Letter;
+    } else {
+        return "--paper takes a4 or letter";
+    }
+    return std::nullopt;
+}
+
 // Fonts and a PDF writer need a GUI application; without a display it runs on the offscreen
 // platform.
 std::unique_ptr<QGuiApplication> guiApplication() {
@@ -81,19 +97,20 @@ std::unique_ptr<QGuiApplication> guiApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Says why on standard error; the exit status of a failure.
+int failure(std::ostream& err, const std::string& why) {
+    err << printable(why) << "\n";
+    return 1;
+}
+
 int exportPdf(const PdfOptions& o, std::ostream& out, std::ostream& err) {
     const std::string& imagePath = o.files[0];
     const std::string& pdfPath = o.files[1];
     const bool zh = o.language == Language::Chinese;
-    if (auto refusal = saveRefusal(kSheet, pdfPath, o.language)) {
-        err << printable(*refusal) << "\n";
-        return 1;
-    }
+    if (auto refusal = saveRefusal(kSheet, pdfPath, o.language)) return failure(err, *refusal);
     RadioImage image;
-    if (auto error = files::loadImageFile(imagePath, image)) {
-        err << printable(error->message(o.language)) << "\n";
-        return 1;
-    }
+    if (auto error = files::loadImageFile(imagePath, image))
+        return failure(err, error->message(o.language));
     const auto app = guiApplication();
     print::SheetRequest request;
     request.language = o.language;
@@ -102,10 +119,8 @@ int exportPdf(const PdfOptions& o, std::ostream& out, std::ostream& err) {
     request.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     int pages = 0;
     const QByteArray pdf = print::sheetPdf(print::buildSheet(image, request), o.paper, &pages);
-    if (auto error = files::writeFileReplacing(pdfPath, pdf.toStdString())) {
-        err << printable(error->message(o.language)) << "\n";
-        return 1;
-    }
+    if (auto error = files::writeFileReplacing(pdfPath, pdf.toStdString()))
+        return failure(err, error->message(o.language));
     out << (zh ? "已将信道表写入 " + pdfPath + "（" + std::to_string(pages) + " 页）\n"
                : "Channel sheet written to " + pdfPath + " (" + std::to_string(pages) +
                      (pages == 1 ? " page)\n" : " pages)\n"));
@@ -116,47 +131,32 @@ int exportPdf(const PdfOptions& o, std::ostream& out, std::ostream& err) {
 
 std::optional<int> runPdfCommand(const std::vector<std::string>& args, std::ostream& out,
                                  std::ostream& err) {
-    const std::string command = commandWord(args);
-    if (command != "export-pdf") return std::nullopt;
+    if (commandWord(args) != "export-pdf") return std::nullopt;
     PdfOptions o;
     bool commandSeen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string a = args[i];
-        std::string value;
-        bool hasValue = false;
-        if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-            hasValue = true;
-        }
-        if (a == "--help" || a == "-h") {
+        const std::string& word = args[i];
+        if (word == "--help" || word == "-h") {
             out << kPdfHelp;
             return 0;
         }
-        if (a == "--lang" || a == "--sections" || a == "--paper") {
-            if (!hasValue) {
-                if (i + 1 >= args.size()) return usage(err, a + " needs a value");
-                value = args[++i];
-            }
-            if (a == "--lang") {
-                if (!parseLanguage(value, o.language)) return usage(err, "--lang takes zh or en");
-            } else if (a == "--sections") {
-                if (!parseSections(value, o.sections))
-                    return usage(err, "--sections takes channels, fm, options, signalling");
-            } else if (value == "a4" || value == "letter") {
-                o.paper = value == "a4" ? print::Paper::A4 : print::Paper::Letter;
-            } else {
-                return usage(err, "--paper takes a4 or letter");
-            }
-        } else if (a.size() > 1 && a[0] == '-') {
-            return usage(err, a == "--slot" || a == "--device"
-                                  ? command + " works on files and takes no " + a
-                                  : "unknown option " + a);
-        } else if (!commandSeen && a == command) {
-            commandSeen = true;
-        } else {
-            o.files.push_back(a);
+        // The command word once, then file names ("-" alone is a name too).
+        if (word.size() < 2 || word[0] != '-') {
+            if (commandSeen || word != "export-pdf") o.files.push_back(word);
+            commandSeen = commandSeen || word == "export-pdf";
+            continue;
         }
+        // "--name value" and "--name=value" alike.
+        const std::size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        if (name == "--slot" || name == "--device")
+            return usage(err, "export-pdf works on files and takes no " + name);
+        if (name != "--lang" && name != "--sections" && name != "--paper")
+            return usage(err, "unknown option " + name);
+        if (eq == std::string::npos && i + 1 >= args.size())
+            return usage(err, name + " needs a value");
+        const std::string value = eq == std::string::npos ? args[++i] : word.substr(eq + 1);
+        if (auto problem = takeOption(o, name, value)) return usage(err, *problem);
     }
     if (o.files.size() != 2) return usage(err, "export-pdf takes IMAGE.dat and OUT.pdf");
     return exportPdf(o, out, err);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "files/safe_file.h"
+#include "print/print_texts.h"
 #include "shell/settings_texts.h"
 #include "ui/qt_text.h"
 
@@ -24,14 +25,12 @@ namespace {
 using ui::qs;
 
 namespace pt {
-inline constexpr Bilingual kChoiceTitle{"信道表", "Channel sheet"};
+using print::texts::kFm;
+using print::texts::kOptions;
+using print::texts::kSignalling;
+inline constexpr Bilingual kChoiceTitle = print::texts::kSheetTitle;
 inline constexpr Bilingual kChannels{"信道（总是打印）", "Channels (always printed)"};
-inline constexpr Bilingual kFm{"FM 收音机频道", "FM presets"};
-inline constexpr Bilingual kOptions{"可选参数", "Optional features"};
-inline constexpr Bilingual kSignalling{"信令（DTMF / 2 TONE / 5 TONE）",
-                                       "Signalling (DTMF / 2-tone / 5-tone)"};
 inline constexpr Bilingual kPaper{"纸张：", "Paper:"};
-inline constexpr Bilingual kLetter{"Letter", "Letter"};
 inline constexpr Bilingual kPreviewTitle{"打印预览", "Print preview"};
 inline constexpr Bilingual kSaveTitle{"导出 PDF", "Export PDF"};
 inline constexpr Bilingual kPdfFilter{"PDF 文件 (*.pdf)", "PDF files (*.pdf)"};
@@ -68,7 +67,7 @@ std::optional<SheetChoice> PrintTools::askSheet() {
     auto* form = new QFormLayout;
     auto* paper = new QComboBox(&dialog);
     paper->setObjectName("Combo_print_paper");
-    paper->addItems({"A4", qs(pt::kLetter, l)});
+    paper->addItems({"A4", "Letter"});
     paper->setCurrentIndex(choice_.paper == print::Paper::A4 ? 0 : 1);
     form->addRow(qs(pt::kPaper, l), paper);
     layout->addLayout(form);
@@ -112,10 +111,14 @@ std::optional<int> PrintTools::exportPdf(const std::filesystem::path& file) {
     return pages;
 }
 
+bool PrintTools::choose() {
+    const std::optional<SheetChoice> chosen = chooseSheet();
+    if (chosen) choice_ = *chosen;
+    return chosen.has_value();
+}
+
 void PrintTools::Tools_print_Click() {
-    const auto chosen = chooseSheet();
-    if (!chosen) return;
-    choice_ = *chosen;
+    if (!choose()) return;
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
     QPrintDialog dialog(&printer, mainWindow_);
@@ -123,9 +126,7 @@ void PrintTools::Tools_print_Click() {
 }
 
 void PrintTools::Tools_print_preview_Click() {
-    const auto chosen = chooseSheet();
-    if (!chosen) return;
-    choice_ = *chosen;
+    if (!choose()) return;
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
     QPrintPreviewDialog preview(&printer, mainWindow_);
@@ -137,9 +138,7 @@ void PrintTools::Tools_print_preview_Click() {
 }
 
 void PrintTools::Tools_export_pdf_Click() {
-    const auto chosen = chooseSheet();
-    if (!chosen) return;
-    choice_ = *chosen;
+    if (!choose()) return;
     const Language l = state_.language;
     const QString start = QString::fromStdString(state_.settings.lastFolder);
     QString file = QFileDialog::getSaveFileName(mainWindow_, qs(pt::kSaveTitle, l), start,

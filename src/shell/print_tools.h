@@ -53,6 +53,8 @@ public slots:
 
 private:
     std::optional<SheetChoice> askSheet();
+    // Asks for the sections and keeps the answer; false when the user cancelled.
+    bool choose();
     void setUpPrinter(QPrinter& printer) const;
 
     AppState& state_;
