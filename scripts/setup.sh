@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    fonts-wqy-microhei
+    fonts-wqy-microhei poppler-utils
     xvfb xauth imagemagick time desktop-file-utils
     dpkg-dev  # dpkg-shlibdeps, which computes the Debian package's library dependencies
 )

@@ -43,6 +43,10 @@ constexpr HelpEntry kCommandTexts[] = {
      "  export-csv IMAGE.dat CHANNELS.csv, import-csv CHANNELS.csv IMAGE.dat\n"
      "                     the channel table as CSV (see tarvo-cli export-csv --help); a list\n"
      "                     without any channel is imported only with --allow-empty\n"},
+    {"export-pdf",
+     "  export-pdf IMAGE.dat OUT.pdf\n"
+     "                     the channel sheet as PDF, as the application prints it, without a\n"
+     "                     display (see tarvo-cli export-pdf --help)\n"},
 };
 
 struct OptionHelp {

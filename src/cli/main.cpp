@@ -14,6 +14,7 @@
 #include "cli/cli_diff.h"
 #include "cli/cli_help.h"
 #include "cli/cli_image.h"
+#include "cli/cli_pdf.h"
 #include "cli/cli_run_link.h"
 
 #ifndef TARVO_VERSION
@@ -58,9 +59,10 @@ const std::array<Command, 6> kCommands{{
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The channel CSV commands read their own command line.
+    // The channel CSV commands and the channel sheet read their own command line.
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto code = runCsvCommand(args, std::cin, std::cout, std::cerr)) return *code;
+    if (auto code = runPdfCommand(args, std::cout, std::cerr)) return *code;
     std::vector<CommandSyntax> syntaxes;
     for (const auto& c : kCommands)
         syntaxes.push_back(c.syntax);

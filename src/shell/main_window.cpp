@@ -24,6 +24,7 @@
 #include "shell/channel_list_dialog.h"
 #include "shell/form_setup.h"
 #include "shell/menu_keyboard.h"
+#include "shell/print_tools.h"
 #include "shell/safety_tools.h"
 #include "shell/shell_texts.h"
 #include "ui/exchanging.h"
@@ -243,6 +244,12 @@ void MainWindow::connectEntries() {
             &ChannelListTools::Tools_import_channels_Click);
     connect(entry("Tools_export_channels"), &QAction::triggered, channelLists_,
             &ChannelListTools::Tools_export_channels_Click);
+    printTools_ = new PrintTools(state_, this);
+    connect(entry("Tools_print"), &QAction::triggered, printTools_, &PrintTools::Tools_print_Click);
+    connect(entry("Tools_print_preview"), &QAction::triggered, printTools_,
+            &PrintTools::Tools_print_preview_Click);
+    connect(entry("Tools_export_pdf"), &QAction::triggered, printTools_,
+            &PrintTools::Tools_export_pdf_Click);
 }
 
 void MainWindow::setSettingsStore(const SettingsStore* store) {

@@ -35,6 +35,7 @@ namespace tarvo::shell {
 
 class Form_setup;
 class ChannelListTools;
+class PrintTools;
 class SafetyTools;
 class SettingsStore;
 
@@ -150,6 +151,7 @@ private:
     EditorRegistry editors_;
     SafetyTools* tools_ = nullptr;
     ChannelListTools* channelLists_ = nullptr;
+    PrintTools* printTools_ = nullptr;
 
     std::map<std::string_view, QAction*> entries_;
     std::map<std::string_view, QAction*> buttons_;

@@ -30,7 +30,7 @@ struct MenuEntry {
     }
 };
 
-inline constexpr std::array<MenuEntry, 32> kMenuTree = {{
+inline constexpr std::array<MenuEntry, 35> kMenuTree = {{
     {"File", "", {"文件", "File"}},
     {"File_New", "File", {"新建", "New"}},
     {"File_Open", "File", {"打开", "Open"}},
@@ -62,6 +62,9 @@ inline constexpr std::array<MenuEntry, 32> kMenuTree = {{
     {"Tools_settings", "Tools", {"设置…", "Settings…"}},
     {"Tools_import_channels", "Tools", {"导入信道", "Import channels…"}},
     {"Tools_export_channels", "Tools", {"导出信道", "Export channels…"}},
+    {"Tools_print", "Tools", {"打印…", "Print…"}},
+    {"Tools_print_preview", "Tools", {"打印预览", "Print preview"}},
+    {"Tools_export_pdf", "Tools", {"导出 PDF…", "Export PDF…"}},
     {"about", "", {"关于", "About"}, {}, false, false},
     {"Menu_Exit", "", {"退出", "Exit"}},
 }};

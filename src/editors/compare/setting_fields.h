@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "core/radio_image.h"
 #include "editors/editor_id.h"
 
@@ -28,10 +29,17 @@ struct NamedField {
     std::string name;
     std::vector<FieldBytes> bytes;
     std::function<std::string(const RadioImage&)> shown;
+    // A cell of a definition table (a 5-tone standard's timing, the response and alert of a
+    // 2-tone decode entry) rather than a setting or a code: a summary leaves it out.
+    bool detail = false;
 };
 
+// The name the options window's fields start with ("Optional features Squelch Level").
+inline constexpr Bilingual kOptionsName{"可选参数", "Optional features"};
+
 // Every field, window by window (options, 5-tone, DTMF, 2-tone), each window's fields in the
-// order the window shows them.
-std::vector<NamedField> settingFields();
+// order the window shows them; names and shown texts in `language` (the comparison names them
+// in English, a printed sheet in the interface language).
+std::vector<NamedField> settingFields(Language language = Language::English);
 
 }  // namespace tarvo::compare
