@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "core/app_state.h"
-#include "core/prompt.h"
 #include "editors/channels/channel_csv_applier.h"
-#include "editors/channels/channel_editing.h"
+#include "editors/channels/channel_record.h"
 
 namespace tarvo::channels {
 
@@ -19,25 +17,20 @@ CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format,
     }
 
     // The grid of a scratch state, emptied as the Clear button empties it.
-    RecordingPrompt prompt;
-    AppState scratch(prompt);
-    scratch.image = image;
-    scratch.bandLimits = limits;
-    scratch.language = language;
-    ChannelEditing grid(scratch);
-    grid.refresh();
-    grid.clearAll();
+    ScratchGrid scratch(image, limits, language);
+    scratch.grid.clearAll();
     for (files::ChannelCsvRow& row : file.rows) {
         std::vector<files::CsvRefusal> refusals = std::move(row.refusals);
         if (refusals.empty()) {
-            refusals = applyCsvRow(row, grid, prompt, language);
-            if (refusals.empty() && !isEmptyChannel(scratch.image, row.channel)) ++result.channels;
+            refusals = scratch.apply(row);
+            if (refusals.empty() && !isEmptyChannel(scratch.state.image, row.channel))
+                ++result.channels;
         }
         for (files::CsvRefusal& r : refusals)
             result.refusals.push_back(std::move(r));
     }
     if (result.refusals.empty()) {
-        image = scratch.image;
+        image = scratch.state.image;
     } else {
         result.channels = 0;
     }
