@@ -2,7 +2,11 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
+#include "core/app_state.h"
+#include "core/language.h"
 #include "core/radio_image.h"
 
 // The rows of a grid whose row r is one image block in each of its tables (the channel grid:
@@ -13,19 +17,34 @@ namespace tarvo::editors {
 struct RowBlocks {
     std::span<const int> tables;  // the block of row 0 in each table
     int rows = 0;
+    int firstNumber = 0;  // the number the grid shows on row 0
+    Bilingual unit;       // what a row holds, as messages name it: "信道" / "channel"
+    std::function<bool(const RadioImage& image, int row)> isEmpty;
     // Empties a freed row as the editor empties one.
     std::function<void(RadioImage& image, int row)> empty;
 };
 
-// Rows row .. rows - 2 move down one (the last row's blocks are overwritten: the caller checks
-// that it is free); row is emptied.
-void insertRow(RadioImage& image, const RowBlocks& grid, int row);
+// An editor's row operations on the image (rows counted from 0), as the grid's row menu runs
+// them. Each that stores returns whether it did (a refusal raised its message through the
+// state's prompt and changed nothing); paste returns the number of rows it pasted.
+struct RowRules {
+    std::function<std::string(const RadioImage& image, int first, int last)> copy;
+    std::function<int(AppState& state, int row, std::string_view text)> paste;
+    // Insert blank row: the rows from `row` on move down one and `row` is emptied; refused
+    // with a message while the last row holds data.
+    std::function<bool(AppState& state, int row)> insert;
+    // Delete rows: the rows below move up, and as many rows at the end are emptied.
+    std::function<bool(AppState& state, int first, int last)> remove;
+    // Rows first..last move one up (step -1) or down (+1), the row they pass taking the place
+    // they leave; false at the edge of the grid.
+    std::function<bool(AppState& state, int first, int last, int step)> move;
+    // Fill down column `column` (the number column: whole rows); none: the grid has no Fill down.
+    std::function<bool(AppState& state, int first, int last, int column)> fill{};
+};
 
-// Rows first..last go: the rows below move up, and as many rows at the end are emptied.
-void deleteRows(RadioImage& image, const RowBlocks& grid, int first, int last);
-
-// Rows first..last move one row up (step -1) or down (+1); the row they pass takes the place
-// they leave. False, and nothing moves, when they are at the edge of the grid already.
-bool moveRows(RadioImage& image, const RowBlocks& grid, int first, int last, int step);
+// The rules of a grid of `grid`'s rows: insert, delete and move as its blocks, with the
+// editor's own copy, paste and fill.
+RowRules rowRules(const RowBlocks& grid, decltype(RowRules::copy) copy,
+                  decltype(RowRules::paste) paste, decltype(RowRules::fill) fill = {});
 
 }  // namespace tarvo::editors

@@ -27,12 +27,6 @@ using files::CsvCell;
 constexpr int kLast = kRows - 1;
 constexpr int kTables[] = {map::kChannelFirstBlock, map::kNameFirstBlock};
 
-const editors::RowBlocks& channelRows() {
-    static const editors::RowBlocks rows{
-        kTables, kRows, [](RadioImage& image, int channel) { clearChannel(image, channel); }};
-    return rows;
-}
-
 // The grid's columns as a header in the language of the moment: a pasted line is a row of the
 // grid layout without its header, and a refused cell is named by its column's title.
 files::CsvColumns gridColumns(Language language) {
@@ -120,24 +114,6 @@ int pasteRows(AppState& state, int row, std::string_view text) {
     return static_cast<int>(rows.size());
 }
 
-bool insertBlankRow(AppState& state, int row) {
-    if (!isEmptyChannel(state.image, kLast)) {
-        state.prompt().show(messages::lastRowInUse(state.language, texts::kRowUnit, kLast));
-        return false;
-    }
-    editors::insertRow(state.image, channelRows(), row);
-    return true;
-}
-
-bool deleteRows(AppState& state, int first, int last) {
-    editors::deleteRows(state.image, channelRows(), first, last);
-    return true;
-}
-
-bool moveRows(AppState& state, int first, int last, int step) {
-    return editors::moveRows(state.image, channelRows(), first, last, step);
-}
-
 bool fillDown(AppState& state, int first, int last, int column) {
     if (last <= first) return false;
     const files::CsvColumns columns = gridColumns(state.language);
@@ -161,6 +137,13 @@ bool fillDown(AppState& state, int first, int last, int column) {
         rows.push_back(std::move(input));
     }
     return applyRows(state, rows);
+}
+
+const editors::RowRules& rowRules() {
+    static const editors::RowRules rules =
+        editors::rowRules({kTables, kRows, 0, texts::kRowUnit, isEmptyChannel, clearChannel},
+                          copyRows, pasteRows, fillDown);
+    return rules;
 }
 
 }  // namespace tarvo::channels

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "editors/row_blocks.h"
 
 // Row operations of the channel grid on the image. A row is a channel: its record and its name
 // record go together wherever the row goes. Messages go through the state's prompt service in
@@ -21,20 +22,14 @@ std::string copyRows(const RadioImage& image, int first, int last);
 // naming it. Returns the number of channels pasted (0: nothing changed).
 int pasteRows(AppState& state, int row, std::string_view text);
 
-// Inserts an empty channel at `row`: the channels from `row` on move down one. Refused with a
-// message while the last channel (199) is programmed.
-bool insertBlankRow(AppState& state, int row);
-
-// Deletes channels first..last: the channels below move up, and as many channels at the end
-// are emptied as Clear empties a channel.
-bool deleteRows(AppState& state, int first, int last);
-
-// Moves channels first..last one up (step -1) or down (+1); false at the top or the bottom.
-bool moveRows(AppState& state, int first, int last, int step);
-
 // Fill down: the cell of channel `first` in `column` goes into channels first + 1 .. last, as if
 // typed or picked there and left; the channel number column fills whole rows (each as a paste
 // of channel `first`). A refused cell refuses the whole fill with a message naming it.
 bool fillDown(AppState& state, int first, int last, int column);
+
+// The row operations of the channel grid: copy, paste and fill down above; insert blank row
+// (refused while channel 199 is programmed), delete rows (the freed channels at the end
+// emptied as Clear empties a channel) and move rows, each moving channel and name records.
+const editors::RowRules& rowRules();
 
 }  // namespace tarvo::channels

@@ -34,14 +34,7 @@ ChannelEditorWindow::ChannelEditorWindow(const EditorContext& context)
              .listKeyPress = [this](int key) { return Combo_edit_KeyPress(key); },
              .listChange = [this](const std::string& t) { Combo_edit_Change(t); },
              .listGotFocus = [this] { Combo_edit_GotFocus(); }}),
-      rows_(grid_.table(), context.state,
-            {.copy = copyRows,
-             .paste = pasteRows,
-             .insert = insertBlankRow,
-             .remove = deleteRows,
-             .move = moveRows,
-             .fill = fillDown,
-             .refresh = [this] { refreshGrid(); }}) {
+      rows_(grid_.table(), context.state, rowRules(), [this] { refreshGrid(); }) {
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},

@@ -8,7 +8,6 @@
 #include "core/text_number.h"
 #include "editors/fm/fm_editing.h"
 #include "editors/fm/fm_texts.h"
-#include "editors/row_blocks.h"
 #include "editors/row_messages.h"
 #include "files/csv_text.h"
 
@@ -22,14 +21,6 @@ constexpr int kTables[] = {map::kFmFirstBlock};
 
 int presetOfRow(int row) {
     return row + 1;
-}
-
-const editors::RowBlocks& presetRows() {
-    static const editors::RowBlocks rows{kTables, kPresets, [](RadioImage& image, int row) {
-                                             Fm_EncodeRow(image, presetOfRow(row), std::nullopt,
-                                                          {});
-                                         }};
-    return rows;
 }
 
 // The scratch state a paste runs on: the image takes its copy only when every cell was taken.
@@ -93,22 +84,16 @@ int pasteRows(AppState& state, int row, std::string_view text) {
     return static_cast<int>(csv.records.size());
 }
 
-bool insertBlankRow(AppState& state, int row) {
-    if (!isEmptyPreset(state.image, kPresets)) {
-        state.prompt().show(messages::lastRowInUse(state.language, texts::kRowUnit, kPresets));
-        return false;
-    }
-    editors::insertRow(state.image, presetRows(), row);
-    return true;
-}
-
-bool deleteRows(AppState& state, int first, int last) {
-    editors::deleteRows(state.image, presetRows(), first, last);
-    return true;
-}
-
-bool moveRows(AppState& state, int first, int last, int step) {
-    return editors::moveRows(state.image, presetRows(), first, last, step);
+const editors::RowRules& rowRules() {
+    // An emptied preset is as emptying its frequency cell leaves it.
+    static const editors::RowRules rules = editors::rowRules(
+        {kTables, kPresets, 1, texts::kRowUnit,
+         [](const RadioImage& image, int row) { return isEmptyPreset(image, presetOfRow(row)); },
+         [](RadioImage& image, int row) {
+             Fm_EncodeRow(image, presetOfRow(row), std::nullopt, {});
+         }},
+        copyRows, pasteRows);
+    return rules;
 }
 
 }  // namespace tarvo::fm

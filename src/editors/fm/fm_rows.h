@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "editors/row_blocks.h"
 
 // Row operations of the FM preset grid on the image; grid row r (0..15) is preset r + 1, and a
 // row moves as its whole block (frequency and name). Messages go through the state's prompt
@@ -20,15 +21,9 @@ std::string copyRows(const RadioImage& image, int first, int last);
 // refuses the whole paste with a message naming it. Returns the number of presets pasted.
 int pasteRows(AppState& state, int row, std::string_view text);
 
-// Inserts an empty preset at row `row`: the presets from there on move down one. Refused with
-// a message while the last preset (16) has a frequency.
-bool insertBlankRow(AppState& state, int row);
-
-// Deletes rows first..last: the presets below move up, and as many presets at the end are
-// emptied as emptying a frequency cell empties a preset.
-bool deleteRows(AppState& state, int first, int last);
-
-// Moves rows first..last one up (step -1) or down (+1); false at the top or the bottom.
-bool moveRows(AppState& state, int first, int last, int step);
+// The row operations of the preset grid: copy and paste above; insert blank row (refused
+// while preset 16 has a frequency), delete rows (the freed presets at the end emptied as
+// emptying a frequency cell empties one) and move rows, each moving whole preset blocks.
+const editors::RowRules& rowRules();
 
 }  // namespace tarvo::fm

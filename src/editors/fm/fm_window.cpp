@@ -31,13 +31,7 @@ FmWindow::FmWindow(const EditorContext& context)
              .leaveCell = [this](int r, int c) { MSF_Chann_LeaveCell(r, c); },
              .scroll = [this] { MSF_Chann_Scroll(); },
              .textChange = [this](const std::string& t) { editing_.setText(t); }}),
-      rows_(grid_.table(), context.state,
-            {.copy = copyRows,
-             .paste = pasteRows,
-             .insert = insertBlankRow,
-             .remove = deleteRows,
-             .move = moveRows,
-             .refresh = [this] { refreshGrid(); }}) {
+      rows_(grid_.table(), context.state, rowRules(), [this] { refreshGrid(); }) {
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_Write", texts::kWrite, [this] { Command_Write_Click(); }},

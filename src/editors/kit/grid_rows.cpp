@@ -85,15 +85,17 @@ QClipboard* clipboard() {
 
 }  // namespace
 
-GridRows::GridRows(QTableWidget* table, AppState& state, RowOperations operations)
+GridRows::GridRows(QTableWidget* table, AppState& state, const RowRules& rules,
+                   std::function<void()> refresh)
     : QObject(table),
       table_(table),
       state_(state),
-      operations_(std::move(operations)),
+      rules_(rules),
+      refresh_(std::move(refresh)),
       menu_(new QMenu(table)) {
     menu_->setObjectName(QStringLiteral("Menu_Rows"));
     for (const ActionSpec& spec : kActions) {
-        if (spec.action == RowAction::FillDown && !operations_.fill) continue;
+        if (spec.action == RowAction::FillDown && !rules_.fill) continue;
         if (spec.action == RowAction::Insert) menu_->addSeparator();
         if (spec.action == RowAction::MoveUp || spec.action == RowAction::FillDown)
             menu_->addSeparator();
@@ -255,18 +257,18 @@ bool GridRows::apply(RowAction action, const Runs& runs, std::vector<int>& after
         case RowAction::Delete:
             // From the bottom up, so that each run is still where it was selected.
             for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-                if (!operations_.remove(state_, run->first, run->second)) return false;
+                if (!rules_.remove(state_, run->first, run->second)) return false;
             }
             after = {first};
             return true;
         case RowAction::Paste: {
-            const int pasted = operations_.paste(state_, first, ui::str(clipboard()->text()));
+            const int pasted = rules_.paste(state_, first, ui::str(clipboard()->text()));
             after = pasted > 0 ? range(first, first + pasted - 1) : std::vector<int>{};
             return pasted > 0;
         }
         case RowAction::Insert:
             after = {first};
-            return operations_.insert(state_, first);
+            return rules_.insert(state_, first);
         case RowAction::MoveUp:
         case RowAction::MoveDown: {
             const int step = action == RowAction::MoveUp ? -1 : 1;
@@ -274,7 +276,7 @@ bool GridRows::apply(RowAction action, const Runs& runs, std::vector<int>& after
             std::vector<std::pair<int, int>> order = runs;
             if (step > 0) std::reverse(order.begin(), order.end());
             for (const auto& run : order) {
-                if (!operations_.move(state_, run.first, run.second, step)) return false;
+                if (!rules_.move(state_, run.first, run.second, step)) return false;
             }
             for (int& r : after)
                 r += step;
@@ -285,7 +287,7 @@ bool GridRows::apply(RowAction action, const Runs& runs, std::vector<int>& after
             bool filled = false;
             for (const auto& run : runs) {
                 if (run.first == run.second) continue;
-                if (!operations_.fill(state_, run.first, run.second, column)) return false;
+                if (!rules_.fill(state_, run.first, run.second, column)) return false;
                 filled = true;
             }
             return filled;
@@ -301,14 +303,14 @@ void GridRows::run(RowAction action) {
     if (action == RowAction::Copy || action == RowAction::Cut) {
         std::string text;
         for (const auto& run : runs)
-            text += operations_.copy(state_.image, run.first, run.second);
+            text += rules_.copy(state_.image, run.first, run.second);
         clipboard()->setText(ui::qs(text));
     }
     const int column = std::max(table_->currentColumn(), 0);
     const RadioImage before = state_.image;
     std::vector<int> after = rows;
     if (apply(action, runs, after)) {
-        operations_.refresh();
+        refresh_();
         const int count = action == RowAction::Paste || action == RowAction::Insert
                               ? static_cast<int>(after.size())
                               : static_cast<int>(rows.size());

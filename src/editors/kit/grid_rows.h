@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "editors/row_blocks.h"
 
 class QAction;
 class QMenu;
@@ -15,25 +16,11 @@ class QTableWidget;
 
 namespace tarvo::editors {
 
-// A grid's row operations on the image (rows counted from 0), as the editor's rules give
-// them. Each that stores returns whether it did (a refusal raised its message and changed
-// nothing); paste returns the number of rows it pasted.
-struct RowOperations {
-    std::function<std::string(const RadioImage& image, int first, int last)> copy;
-    std::function<int(AppState& state, int row, std::string_view text)> paste;
-    std::function<bool(AppState& state, int row)> insert;
-    std::function<bool(AppState& state, int first, int last)> remove;
-    std::function<bool(AppState& state, int first, int last, int step)> move;
-    // Fill down column `column` (the number column: whole rows); none: the grid has no Fill down.
-    std::function<bool(AppState& state, int first, int last, int column)> fill{};
-    // The window shows the image again.
-    std::function<void()> refresh;
-};
-
 // The operations of the grid's row menu, in menu order.
 enum class RowAction { Copy, Cut, Paste, Insert, Delete, MoveUp, MoveDown, FillDown };
 
-// Row editing on a grid (the table of a FloatingGrid whose column 0 holds the row's number):
+// Row editing on a grid with the editor's row rules (the table of a FloatingGrid whose column 0
+// holds the row's number):
 // - Selection: a click on the number column selects the row, Shift+click selects the rows
 //   from the first one chosen to this one, Ctrl+click adds or takes away a row, and dragging
 //   over the number column selects the rows passed. Shift+click and Ctrl+click on another
@@ -50,7 +37,9 @@ enum class RowAction { Copy, Cut, Paste, Insert, Delete, MoveUp, MoveDown, FillD
 // changes nothing when one of them is refused.
 class GridRows : public QObject {
 public:
-    GridRows(QTableWidget* table, AppState& state, RowOperations operations);
+    // `refresh` shows the image in the window again.
+    GridRows(QTableWidget* table, AppState& state, const RowRules& rules,
+             std::function<void()> refresh);
 
     // The rows the operations act on, ascending: the selected rows, or the current row.
     std::vector<int> selectedRows() const;
@@ -82,7 +71,8 @@ private:
 
     QTableWidget* table_;
     AppState& state_;
-    RowOperations operations_;
+    const RowRules& rules_;
+    std::function<void()> refresh_;
     QMenu* menu_;
     std::vector<std::pair<RowAction, QAction*>> actions_;
     int anchor_ = -1;

@@ -77,13 +77,13 @@ const std::string kNothingChanged = "\nNothing was changed.";
 const RowCase kCases[] = {
     {"insert at 10 with channel 199 in use is refused",
      nullptr,
-     [](AppState& s) { return insertBlankRow(s, 10); },
+     [](AppState& s) { return rowRules().insert(s, 10); },
      false,
      {{10, ""}, {199, "146.90000|OFF|C199"}},
      "The last channel, 199, holds data: no blank row can be inserted." + kNothingChanged},
     {"insert at 3 moves 3.. down one",
      [](RadioImage& image) { clearChannel(image, 199); },
-     [](AppState& s) { return insertBlankRow(s, 3); },
+     [](AppState& s) { return rowRules().insert(s, 3); },
      true,
      {{2, "145.20000|OFF|CH2"},
       {3, ""},
@@ -93,7 +93,7 @@ const RowCase kCases[] = {
      ""},
     {"delete 3..5 moves 6.. up and empties the last three",
      nullptr,
-     [](AppState& s) { return deleteRows(s, 3, 5); },
+     [](AppState& s) { return rowRules().remove(s, 3, 5); },
      true,
      {{2, "145.20000|OFF|CH2"},
       {3, "145.60000|OFF|CH6"},
@@ -107,7 +107,7 @@ const RowCase kCases[] = {
      ""},
     {"move 3..5 down one: channel 6 takes their place",
      nullptr,
-     [](AppState& s) { return moveRows(s, 3, 5, 1); },
+     [](AppState& s) { return rowRules().move(s, 3, 5, 1); },
      true,
      {{2, "145.20000|OFF|CH2"},
       {3, "145.60000|OFF|CH6"},
@@ -117,13 +117,13 @@ const RowCase kCases[] = {
      ""},
     {"move 3..5 up one: channel 2 goes below them",
      nullptr,
-     [](AppState& s) { return moveRows(s, 3, 5, -1); },
+     [](AppState& s) { return rowRules().move(s, 3, 5, -1); },
      true,
      {{2, "145.30000|OFF|CH3"}, {4, "145.50000|OFF|CH5"}, {5, "145.20000|OFF|CH2"}},
      ""},
     {"move at the top or the bottom does nothing",
      nullptr,
-     [](AppState& s) { return moveRows(s, 0, 1, -1) || moveRows(s, 198, 199, 1); },
+     [](AppState& s) { return rowRules().move(s, 0, 1, -1) || rowRules().move(s, 198, 199, 1); },
      false,
      {{0, "145.00000|OFF|CH0"}, {199, "146.90000|OFF|C199"}},
      ""},
@@ -262,7 +262,7 @@ TEST(ChannelRows, CopyThenPasteGivesTheSameRowsElsewhere) {
 
 TEST(ChannelRows, MessagesInChinese) {
     Rows rows(Language::Chinese);
-    EXPECT_FALSE(insertBlankRow(rows.state, 0));
+    EXPECT_FALSE(rowRules().insert(rows.state, 0));
     EXPECT_EQ(pasteRows(rows.state, 5, line("146", "OFF", "") + line("146", "XYZ", "")), 0);
     EXPECT_EQ(
         rows.texts(),

@@ -458,12 +458,9 @@ TEST(ChannelWindow, RowOperationsFromTheMenuAndTheKeyboard) {
     QContextMenuEvent context(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(grid->viewport(), &context);
     EXPECT_TRUE(menu->isVisible());
-    std::vector<std::string> entries;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) continue;
-        EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
-        entries.push_back((action->text() + " " + action->shortcut().toString()).toStdString());
-    }
+    for (const QAction* action : menu->actions())
+        EXPECT_TRUE(action->isSeparator() || action->isShortcutVisibleInContextMenu());
+    const std::vector<std::string> entries = tarvo::test::menuEntries(menu);
     EXPECT_EQ(entries, (std::vector<std::string>{
                            "复制 Ctrl+C", "剪切 Ctrl+X", "粘贴 Ctrl+V", "插入空行 Ctrl+I",
                            "删除行 Ctrl+Del", "上移 Alt+Up", "下移 Alt+Down", "向下填充 Ctrl+D"}));
@@ -471,12 +468,10 @@ TEST(ChannelWindow, RowOperationsFromTheMenuAndTheKeyboard) {
 
     w.keyboardAt(0, 0);
     const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualRect(grid->model()->index(row, 0)).center());
+        tarvo::test::clickCell(grid, row, 0, modifiers);
     };
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(grid, key, modifiers);
-        EXPECT_EQ(w.focus(), grid);
+        tarvo::test::gridShortcut(grid, key, modifiers);
     };
     const auto steps = [&] { return w.state.history.undoSteps(); };
     const auto undoName = [&] { return w.state.history.undoName()->en; };
@@ -514,8 +509,7 @@ TEST(ChannelWindow, RowOperationsFromTheMenuAndTheKeyboard) {
     // Fill down the receive tone of channel 3 over channels 3..5: chosen with Shift+click in
     // the tone column.
     w.click(3, kColRxTone);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid->visualRect(grid->model()->index(5, kColRxTone)).center());
+    tarvo::test::clickCell(grid, 5, kColRxTone, Qt::ShiftModifier);
     EXPECT_EQ(w.focus(), grid);
     press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(steps(), 4u);

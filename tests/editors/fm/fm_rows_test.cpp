@@ -40,30 +40,30 @@ const std::string kNothingChanged = "\nNothing was changed.";
 
 const RowCase kCases[] = {
     {"insert with preset 16 in use is refused",
-     [](AppState& s) { return insertBlankRow(s, 1); },
+     [](AppState& s) { return rowRules().insert(s, 1); },
      false,
      {{2, "90.40000 JAZZ"}, {16, "105.90000 TRAFF"}},
      "The last FM channel, 16, holds data: no blank row can be inserted." + kNothingChanged},
     {"insert at row 1 moves presets 2.. down one",
      [](AppState& s) {
          Fm_EncodeRow(s.image, 16, std::nullopt, {});
-         return insertBlankRow(s, 1);
+         return rowRules().insert(s, 1);
      },
      true,
      {{1, "88.90000 NEWS"}, {2, ""}, {3, "90.40000 JAZZ"}, {4, ""}, {5, "92.30000 CLASS"}},
      ""},
     {"delete rows 0..1 moves the rest up and empties the last two",
-     [](AppState& s) { return deleteRows(s, 0, 1); },
+     [](AppState& s) { return rowRules().remove(s, 0, 1); },
      true,
      {{1, ""}, {2, "92.30000 CLASS"}, {14, "105.90000 TRAFF"}, {15, ""}, {16, ""}},
      ""},
     {"move rows 0..1 down one",
-     [](AppState& s) { return moveRows(s, 0, 1, 1); },
+     [](AppState& s) { return rowRules().move(s, 0, 1, 1); },
      true,
      {{1, ""}, {2, "88.90000 NEWS"}, {3, "90.40000 JAZZ"}},
      ""},
     {"move at the top does nothing",
-     [](AppState& s) { return moveRows(s, 0, 0, -1); },
+     [](AppState& s) { return rowRules().move(s, 0, 0, -1); },
      false,
      {{1, "88.90000 NEWS"}},
      ""},

@@ -456,43 +456,32 @@ TEST(FmWindow, RowOperationsFromTheMenuAndTheKeyboard) {
     FmEditor w(Language::English);
     w.state.noteEdit({});  // the run starts here
     QTableWidget* grid = w.grid();
-    std::vector<std::string> entries;
-    for (QAction* action : w.child<QMenu>("Menu_Rows")->actions()) {
-        if (!action->isSeparator())
-            entries.push_back((action->text() + " " + action->shortcut().toString()).toStdString());
-    }
+    const std::vector<std::string> entries = tarvo::test::menuEntries(w.child<QMenu>("Menu_Rows"));
     EXPECT_EQ(entries, (std::vector<std::string>{"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V",
                                                  "Insert blank row Ctrl+I", "Delete rows Ctrl+Del",
                                                  "Move up Alt+Up", "Move down Alt+Down"}));
 
     w.keyboardAt(0, 0);
-    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    };
-    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(grid, key, modifiers);
-        EXPECT_EQ(w.focus(), grid);
-    };
     const auto steps = [&] { return w.state.history.undoSteps(); };
 
-    clickRow(0);
-    clickRow(1, Qt::ShiftModifier);
-    press(Qt::Key_C, Qt::ControlModifier);
+    using tarvo::test::gridShortcut;
+    tarvo::test::clickCell(grid, 0, 0);
+    tarvo::test::clickCell(grid, 1, 0, Qt::ShiftModifier);
+    gridShortcut(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\t88.90000\tNEWS\r\n2\t90.40000\tJAZZ\r\n");
-    clickRow(9);
-    press(Qt::Key_V, Qt::ControlModifier);
+    tarvo::test::clickCell(grid, 9, 0);
+    gridShortcut(grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(w.state.history.undoName()->en, "paste 2 rows");
     EXPECT_EQ(w.cell(9, kColName), "NEWS");
     EXPECT_EQ(w.cell(10, kColFrequency), "90.40000");
 
-    press(Qt::Key_Up, Qt::AltModifier);
+    gridShortcut(grid, Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(w.cell(8, kColName), "NEWS");
     EXPECT_EQ(w.cell(9, kColName), "JAZZ");
     EXPECT_EQ(w.cell(10, kColFrequency), "");  // preset 9, empty, went below them
-    press(Qt::Key_Delete, Qt::ControlModifier);
+    gridShortcut(grid, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(steps(), 3u);
     EXPECT_EQ(w.state.history.undoName()->en, "delete 2 rows");
     EXPECT_EQ(w.cell(8, kColFrequency), "");
