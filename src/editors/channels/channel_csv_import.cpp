@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/app_state.h"
+#include "core/prompt.h"
 #include "editors/channels/channel_csv_applier.h"
-#include "editors/channels/channel_record.h"
+#include "editors/channels/channel_editing.h"
 
 namespace tarvo::channels {
 
@@ -17,20 +19,25 @@ CsvImportResult importChannelCsv(std::string_view text, files::CsvFormat format,
     }
 
     // The grid of a scratch state, emptied as the Clear button empties it.
-    ScratchGrid scratch(image, limits, language);
-    scratch.grid.clearAll();
+    RecordingPrompt prompt;
+    AppState scratch(prompt);
+    scratch.image = image;
+    scratch.bandLimits = limits;
+    scratch.language = language;
+    ChannelEditing grid(scratch);
+    grid.refresh();
+    grid.clearAll();
     for (files::ChannelCsvRow& row : file.rows) {
         std::vector<files::CsvRefusal> refusals = std::move(row.refusals);
         if (refusals.empty()) {
-            refusals = scratch.apply(row);
-            if (refusals.empty() && !isEmptyChannel(scratch.state.image, row.channel))
-                ++result.channels;
+            refusals = applyCsvRow(row, grid, prompt, language);
+            if (refusals.empty() && !isEmptyChannel(scratch.image, row.channel)) ++result.channels;
         }
         for (files::CsvRefusal& r : refusals)
             result.refusals.push_back(std::move(r));
     }
     if (result.refusals.empty()) {
-        image = scratch.state.image;
+        image = scratch.image;
     } else {
         result.channels = 0;
     }
