@@ -124,12 +124,13 @@ CsvReadResult parseCsv(std::string_view text) {
     return result;
 }
 
-std::string formatCsvLine(const std::vector<std::string>& fields) {
+std::string formatCsvLine(const std::vector<std::string>& fields, char separator) {
+    const std::string special{separator, '"', '\r', '\n'};
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& f = fields[i];
-        if (i > 0) line += ',';
-        const bool quote = f.find_first_of(",\"\r\n") != std::string::npos ||
+        if (i > 0) line += separator;
+        const bool quote = f.find_first_of(special) != std::string::npos ||
                            (!f.empty() && (f.front() == ' ' || f.back() == ' '));
         if (!quote) {
             line += f;

@@ -42,9 +42,10 @@ struct CsvReadResult {
 
 CsvReadResult parseCsv(std::string_view text);
 
-// One record as a line of the file: fields joined by commas, a field quoted when it holds a
-// comma, a quote, a line end or blanks at either end; ends with CR LF.
-std::string formatCsvLine(const std::vector<std::string>& fields);
+// One record as a line of the file: fields joined by the separator (a comma, or a tab for the
+// text a spreadsheet pastes), a field quoted when it holds the separator, a quote, a line end
+// or blanks at either end; ends with CR LF.
+std::string formatCsvLine(const std::vector<std::string>& fields, char separator = ',');
 
 // The most a channel list is read with: 200 rows are a few tens of KB, even with many extra
 // columns.

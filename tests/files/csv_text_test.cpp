@@ -86,6 +86,10 @@ TEST(CsvText, QuotesOnlyWhatNeedsIt) {
     const CsvReadResult back = parseCsv(formatCsvLine(fields));
     ASSERT_EQ(back.records.size(), 1u);
     EXPECT_EQ(back.records[0].fields, fields);
+    // Tab-separated, as for a spreadsheet: the tab is what needs quoting, not the comma.
+    const Fields tabbed = {"A,B", "C\tD", "E"};
+    EXPECT_EQ(formatCsvLine(tabbed, '\t'), "A,B\t\"C\tD\"\tE\r\n");
+    EXPECT_EQ(parseCsv(formatCsvLine(tabbed, '\t')).records[0].fields, tabbed);
 }
 
 }  // namespace

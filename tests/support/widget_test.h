@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QRect>
 #include <QScrollBar>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <QWidget>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/prompt.h"
 
@@ -41,9 +44,26 @@ inline QRect cellRect(const QTableWidget* grid, const QWidget* window, int row, 
     const QRect r = grid->visualRect(grid->model()->index(row, column));
     return {grid->viewport()->mapTo(window, r.topLeft()), r.size()};
 }
-inline void clickCell(QTableWidget* grid, int row, int column) {
+inline void clickCell(QTableWidget* grid, int row, int column,
+                      Qt::KeyboardModifiers modifiers = {}) {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, r.center());
+}
+
+// A shortcut typed on a grid; the grid keeps the keyboard.
+inline void gridShortcut(QTableWidget* grid, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(grid, key, modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+// A menu's entries as "text shortcut", separators left out.
+inline std::vector<std::string> menuEntries(const QMenu* menu) {
+    std::vector<std::string> entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries.push_back((action->text() + " " + action->shortcut().toString()).toStdString());
+    }
+    return entries;
 }
 
 // The keyboard is on a grid of the active window `window`, at cell (row, column).

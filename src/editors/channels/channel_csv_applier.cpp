@@ -180,6 +180,13 @@ private:
 
 }  // namespace
 
+ScratchGrid::ScratchGrid(const RadioImage& image, const BandLimits& limits, Language language) {
+    state.image = image;
+    state.bandLimits = limits;
+    state.language = language;
+    grid.refresh();
+}
+
 std::vector<files::CsvRefusal> applyCsvRow(const files::ChannelCsvRow& row, ChannelEditing& grid,
                                            RecordingPrompt& prompt, Language language) {
     return RowApplier(row, grid, prompt, language).apply();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/band.h"
 #include "core/language.h"
 #include "core/prompt.h"
 #include "editors/channels/channel_editing.h"
@@ -18,5 +20,19 @@ namespace tarvo::channels {
 // empty when the grid took every cell.
 std::vector<files::CsvRefusal> applyCsvRow(const files::ChannelCsvRow& row, ChannelEditing& grid,
                                            RecordingPrompt& prompt, Language language);
+
+// The channel grid of a scratch state over a copy of the image, with the band limits and the
+// language of the moment: rows run through it first, and the image takes its copy only when
+// the grid took every row.
+struct ScratchGrid {
+    ScratchGrid(const RadioImage& image, const BandLimits& limits, Language language);
+    std::vector<files::CsvRefusal> apply(const files::ChannelCsvRow& row) {
+        return applyCsvRow(row, grid, prompt, state.language);
+    }
+
+    RecordingPrompt prompt;
+    AppState state{prompt};
+    ChannelEditing grid{state};
+};
 
 }  // namespace tarvo::channels

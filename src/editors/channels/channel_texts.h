@@ -32,6 +32,9 @@ inline constexpr BilingualMessage kRxFirst{
     {"请先输入接收频率 ！", "Please input the receive frequency in advance."}};
 using editors::messages::kNameTooLong;
 
+// What a row of the grid holds, as the messages of the row operations name it.
+inline constexpr Bilingual kRowUnit{"信道", "channel"};
+
 // The status texts of the editor's own exchange.
 inline constexpr Bilingual kReadOk{"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
 inline constexpr Bilingual kWriteOk{"信道数据写入完毕 ！", "Channel Data Writed ！"};

@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "editors/channels/channel_defaults.h"
+#include "editors/channels/channel_rows.h"
 #include "editors/channels/channel_texts.h"
 #include "link/link_texts.h"
 #include "ui/keys.h"
@@ -32,7 +33,8 @@ ChannelEditorWindow::ChannelEditorWindow(const EditorContext& context)
              .listClick = [this](int index) { Combo_edit_Click(index); },
              .listKeyPress = [this](int key) { return Combo_edit_KeyPress(key); },
              .listChange = [this](const std::string& t) { Combo_edit_Change(t); },
-             .listGotFocus = [this] { Combo_edit_GotFocus(); }}) {
+             .listGotFocus = [this] { Combo_edit_GotFocus(); }}),
+      rows_(grid_.table(), context.state, rowRules(), [this] { refreshGrid(); }) {
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_write", texts::kWrite, [this] { Command_write_Click(); }},

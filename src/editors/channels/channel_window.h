@@ -5,6 +5,7 @@
 #include "editors/editor_context.h"
 #include "editors/kit/editor_frame.h"
 #include "editors/kit/floating_grid.h"
+#include "editors/kit/grid_rows.h"
 
 namespace tarvo::channels {
 
@@ -13,7 +14,9 @@ namespace tarvo::channels {
 // `Combo_edit` laid over a cell, the buttons `Command_read`, `Command_write`, `Command_Clear`,
 // `Command_def`, `Command_save`, `Command_open` and `Command_close`, the progress bar
 // `ProgressBar1` and the status text `Label_tr_count`. The grid is a view of the image; the
-// editing rules and the radio exchange live in ChannelEditing and ChannelExchange.
+// editing rules and the radio exchange live in ChannelEditing and ChannelExchange, and the
+// grid's row menu (copy, cut, paste, insert, delete, move and fill down rows) is the kit's
+// GridRows over the channel row rules.
 class ChannelEditorWindow : public editors::EditorFrame {
     Q_OBJECT
 public:
@@ -59,6 +62,7 @@ private:
     ChannelExchange& exchange_;
     ChannelEditing editing_;
     editors::FloatingGrid grid_;
+    editors::GridRows rows_;
 };
 
 }  // namespace tarvo::channels

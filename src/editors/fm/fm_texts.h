@@ -26,4 +26,7 @@ inline constexpr Bilingual kDefault{"默认", "默认"};
 using editors::messages::kNameTooLong;
 using editors::messages::kRxOutOfRange;
 
+// What a row of the grid holds, as the messages of the row operations name it.
+inline constexpr Bilingual kRowUnit{"频道", "FM channel"};
+
 }  // namespace tarvo::fm::texts

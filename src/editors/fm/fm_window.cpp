@@ -6,6 +6,7 @@
 
 #include "core/address_map.h"
 #include "editors/fm/fm_plan.h"
+#include "editors/fm/fm_rows.h"
 #include "editors/fm/fm_texts.h"
 #include "link/link_texts.h"
 #include "ui/qt_text.h"
@@ -29,7 +30,8 @@ FmWindow::FmWindow(const EditorContext& context)
             {.click = [this](int r, int c) { MSF_Chann_Click(r, c); },
              .leaveCell = [this](int r, int c) { MSF_Chann_LeaveCell(r, c); },
              .scroll = [this] { MSF_Chann_Scroll(); },
-             .textChange = [this](const std::string& t) { editing_.setText(t); }}) {
+             .textChange = [this](const std::string& t) { editing_.setText(t); }}),
+      rows_(grid_.table(), context.state, rowRules(), [this] { refreshGrid(); }) {
     addButtons({
         {"Command_read", texts::kRead, [this] { Command_read_Click(); }},
         {"Command_Write", texts::kWrite, [this] { Command_Write_Click(); }},

@@ -4,6 +4,7 @@
 #include "editors/fm/fm_grid.h"
 #include "editors/kit/editor_frame.h"
 #include "editors/kit/floating_grid.h"
+#include "editors/kit/grid_rows.h"
 #include "link/region_exchange.h"
 
 namespace tarvo::fm {
@@ -12,8 +13,9 @@ namespace tarvo::fm {
 // header row and the 16 preset rows) with the floating text box `Text_Edit`, the buttons
 // `Command_read`, `Command_Write`, `Command_Clear`, `Command_save`, `Command_open`,
 // `Command_Close` and `Command_Def`, the progress bar `ProgressBar1` and the status text
-// `Label_tr_count`. The grid is a view of blocks 768..783; the editing rules live in FmGrid and
-// the exchange is the region exchange of the FM plan.
+// `Label_tr_count`. The grid is a view of blocks 768..783; the editing rules live in FmGrid,
+// the exchange is the region exchange of the FM plan, and the grid's row menu (copy, cut,
+// paste, insert, delete and move rows) is the kit's GridRows over the preset row rules.
 class FmWindow : public editors::EditorFrame {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ private:
     link::RegionExchange& exchange_;
     FmGrid editing_;
     editors::FloatingGrid grid_;
+    editors::GridRows rows_;
 };
 
 }  // namespace tarvo::fm

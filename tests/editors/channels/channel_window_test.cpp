@@ -2,11 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/channels/channel_rows.h"
 #include "editors/channels/channel_window.h"
 #include "editors/factory_image.h"
 #include "link/virtual_radio.h"
@@ -439,6 +444,94 @@ TEST(ChannelWindow, LinkFailuresAreReported) {
     silent.run();
     EXPECT_EQ(silent.messages(), std::vector<std::string>{"与对讲机联络失败 ！"});
     EXPECT_EQ(silent.faults, 1);
+}
+
+// The row menu and its shortcuts: rows chosen on the number column, copied and pasted through
+// the clipboard, moved, filled; each operation one undo step, the keyboard on the grid after
+// each.
+TEST(ChannelWindow, RowOperationsFromTheMenuAndTheKeyboard) {
+    EditorWindow w;
+    w.state.noteEdit({});  // the run starts here
+    QTableWidget* grid = w.grid();
+    auto* menu = w.child<QMenu>("Menu_Rows");
+    const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+    QContextMenuEvent context(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid->viewport(), &context);
+    EXPECT_TRUE(menu->isVisible());
+    for (const QAction* action : menu->actions())
+        EXPECT_TRUE(action->isSeparator() || action->isShortcutVisibleInContextMenu());
+    const std::vector<std::string> entries = tarvo::test::menuEntries(menu);
+    EXPECT_EQ(entries, (std::vector<std::string>{
+                           "复制 Ctrl+C", "剪切 Ctrl+X", "粘贴 Ctrl+V", "插入空行 Ctrl+I",
+                           "删除行 Ctrl+Del", "上移 Alt+Up", "下移 Alt+Down", "向下填充 Ctrl+D"}));
+    menu->close();
+
+    w.keyboardAt(0, 0);
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers = {}) {
+        tarvo::test::clickCell(grid, row, 0, modifiers);
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        tarvo::test::gridShortcut(grid, key, modifiers);
+    };
+    const auto steps = [&] { return w.state.history.undoSteps(); };
+    const auto undoName = [&] { return w.state.history.undoName()->en; };
+
+    // Channels 1..2 copied, pasted onto 50..51: names travel with them.
+    w.state.image.setBlock(nameBlock(2), {'N', '2', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    w.window->refreshGrid();
+    clickRow(1);
+    clickRow(2, Qt::ShiftModifier);
+    EXPECT_EQ(w.focus(), grid);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), copyRows(w.state.image, 1, 2));
+    EXPECT_EQ(steps(), 0u);
+    clickRow(50);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(undoName(), "paste 2 rows");
+    EXPECT_EQ(w.cell(50, kColRxFreq), "136.10000");
+    EXPECT_EQ(w.cell(51, kColRxFreq), "173.95000");
+    EXPECT_EQ(w.cell(51, kColName), "N2");
+    EXPECT_TRUE(grid->item(51, kColName)->isSelected());
+
+    // The pasted rows move down one, then back up from the menu.
+    press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(undoName(), "move 2 rows down");
+    EXPECT_EQ(w.cell(50, kColRxFreq), "");
+    EXPECT_EQ(w.cell(52, kColName), "N2");
+    w.window->findChild<QAction*>("Row_MoveUp")->trigger();
+    EXPECT_EQ(steps(), 3u);
+    EXPECT_EQ(w.cell(51, kColName), "N2");
+    EXPECT_EQ(w.focus(), grid);
+
+    // Fill down the receive tone of channel 3 over channels 3..5: chosen with Shift+click in
+    // the tone column.
+    w.click(3, kColRxTone);
+    tarvo::test::clickCell(grid, 5, kColRxTone, Qt::ShiftModifier);
+    EXPECT_EQ(w.focus(), grid);
+    press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 4u);
+    EXPECT_EQ(undoName(), "fill 3 rows");
+    EXPECT_EQ(w.cell(4, kColRxTone), "203.5");
+    EXPECT_EQ(w.cell(5, kColRxTone), "203.5");
+
+    // Insert with channel 199 in use: the message, no step; Delete, Cut: one step each.
+    clickRow(10);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(
+        w.messages(),
+        (std::vector<std::string>{"最后一个信道 199 已有数据，不能插入空行 ！\n未作任何更改。"}));
+    EXPECT_EQ(steps(), 4u);
+    clickRow(0);
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 5u);
+    EXPECT_EQ(w.cell(0, kColRxFreq), "136.10000");
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 6u);
+    EXPECT_EQ(undoName(), "cut 1 row");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().substr(0, 12), "0\tVHF/UHF\t13");
 }
 
 }  // namespace

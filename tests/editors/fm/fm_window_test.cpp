@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -444,6 +448,45 @@ TEST(FmWindow, ClearDefaultOpenSaveAndClose) {
     const auto* open = w.dialogs.current(FileDialogKind::OpenImage);
     EXPECT_TRUE(open == nullptr || !open->isVisible());
     EXPECT_FALSE(w.line.held(1));
+}
+
+// The row menu in English, without Fill down; Ctrl+C / Ctrl+V through the clipboard, Alt+Up
+// and Ctrl+Delete, each one undo step, the keyboard on the grid after each.
+TEST(FmWindow, RowOperationsFromTheMenuAndTheKeyboard) {
+    FmEditor w(Language::English);
+    w.state.noteEdit({});  // the run starts here
+    QTableWidget* grid = w.grid();
+    const std::vector<std::string> entries = tarvo::test::menuEntries(w.child<QMenu>("Menu_Rows"));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V",
+                                                 "Insert blank row Ctrl+I", "Delete rows Ctrl+Del",
+                                                 "Move up Alt+Up", "Move down Alt+Down"}));
+
+    w.keyboardAt(0, 0);
+    const auto steps = [&] { return w.state.history.undoSteps(); };
+
+    using tarvo::test::gridShortcut;
+    tarvo::test::clickCell(grid, 0, 0);
+    tarvo::test::clickCell(grid, 1, 0, Qt::ShiftModifier);
+    gridShortcut(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\t88.90000\tNEWS\r\n2\t90.40000\tJAZZ\r\n");
+    tarvo::test::clickCell(grid, 9, 0);
+    gridShortcut(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(w.state.history.undoName()->en, "paste 2 rows");
+    EXPECT_EQ(w.cell(9, kColName), "NEWS");
+    EXPECT_EQ(w.cell(10, kColFrequency), "90.40000");
+
+    gridShortcut(grid, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(w.cell(8, kColName), "NEWS");
+    EXPECT_EQ(w.cell(9, kColName), "JAZZ");
+    EXPECT_EQ(w.cell(10, kColFrequency), "");  // preset 9, empty, went below them
+    gridShortcut(grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(steps(), 3u);
+    EXPECT_EQ(w.state.history.undoName()->en, "delete 2 rows");
+    EXPECT_EQ(w.cell(8, kColFrequency), "");
+    EXPECT_EQ(w.cell(9, kColName), "SPORT");
+    EXPECT_EQ(w.cell(15, kColFrequency), "");
 }
 
 }  // namespace
