@@ -37,6 +37,9 @@ bool Transfer::begin(const ExchangeParams& params) {
         state_.show(texts::kBusyMessage);
         return false;
     }
+    // What was changed before the exchange is a step of its own: a read is one step, and the
+    // state before a write is kept.
+    state_.noteEdit(stepName(steps::kEdit));
     if (params.direction == Direction::Write && writeGuard.before) {
         guarding_ = true;
         writeGuard.before([this, params](bool proceed) {
@@ -89,6 +92,7 @@ void Transfer::writeProgress(int c, int frames) {
 }
 
 void Transfer::readCompleted() {
+    state_.noteEdit(stepName(steps::kReadRadio));
     // Every window that shows what the read brought shows it before the message.
     state_.imageChanged.notify();
     if (readDone) readDone();
@@ -184,6 +188,10 @@ void Transfer::reportPartlyWritten() {
 }
 
 void Transfer::end(bool succeeded) {
+    // The state after a write is kept (what the write changed, such as the 5-tone tables it
+    // sent, is a step); the write itself is never taken back.
+    if (engine_.params().direction == Direction::Write)
+        state_.noteEdit(stepName(steps::kWriteRadio));
     if (finished) finished(succeeded);
 }
 
