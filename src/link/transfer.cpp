@@ -92,10 +92,11 @@ void Transfer::writeProgress(int c, int frames) {
 }
 
 void Transfer::readCompleted() {
-    state_.noteEdit(stepName(steps::kReadRadio));
     // Every window that shows what the read brought shows it before the message.
     state_.imageChanged.notify();
     if (readDone) readDone();
+    // The read is one step, with what the windows stored as they showed it.
+    state_.noteEdit(stepName(steps::kReadRadio));
     const std::string label = texts_.readDone.str(state_.language);
     if (texts_.readFillsBar) {
         show(true, 100, label);
