@@ -2,7 +2,6 @@
 // every shown editor showing it again, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <string>
@@ -53,8 +52,9 @@ struct AllEditors : test::VirtualLink {
     }
 };
 
-// Undo and redo in turn; with `paint`, the event loop paints what changed.
-void undoRedo(benchmark::State& s, bool paint) {
+// Undo and redo in turn; with the argument 1, the event loop also paints what changed.
+void BM_UndoRedoAllEditorsOpen(benchmark::State& s) {
+    const bool paint = s.range(0) == 1;
     AllEditors e;
     for (const editors::CatalogueEntry& entry : editors::editorCatalogue()) {
         const QWidget* editor = e.window.editor(entry.id);
@@ -68,22 +68,6 @@ void undoRedo(benchmark::State& s, bool paint) {
         if (paint) QCoreApplication::processEvents();
     }
 }
-void BM_UndoRedoAllEditorsOpen(benchmark::State& s) {
-    undoRedo(s, false);
-}
-BENCHMARK(BM_UndoRedoAllEditorsOpen)->Unit(benchmark::kMillisecond);
-void BM_UndoRedoAllEditorsOpenAndPaint(benchmark::State& s) {
-    undoRedo(s, true);
-}
-BENCHMARK(BM_UndoRedoAllEditorsOpenAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoAllEditorsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

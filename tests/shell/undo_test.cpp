@@ -16,7 +16,6 @@
 #include "link/ui/comm_dialogs.h"
 #include "shell_fixture.h"
 #include "temp_dir.h"
-#include "ui/exchanging.h"
 #include "ui/grid_format.h"
 #include "widget_test.h"
 
@@ -95,14 +94,6 @@ struct UndoTest : ::testing::Test, ShellFixture {
         return {[edit] { return edit->text(); }, before};
     }
 
-    // Clicks a window's button and runs virtual time until its exchange is over.
-    bool press(QWidget* w, const char* button) {
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
-        if (b == nullptr) return false;
-        b->click();
-        const auto* x = dynamic_cast<const ui::Exchanging*>(w);
-        return clock.runUntil([x] { return !x->exchanging(); }, 600'000);
-    }
     QString text(const char* entry) const { return action(entry)->text(); }
 };
 

@@ -166,6 +166,14 @@ TEST(UndoSteps, EachUserActionIsOneStepNamedByItsControl) {
              emit h.w().list->activated(1);
          },
          {"等级/Level"}},
+        {"a write: what was changed before it is a step of its own, the write none",
+         [](Host& h) {
+             h.w().box->setFocus();
+             QTest::keyClicks(h.w().box, "ab");
+             h.w().exchange().write();
+             ASSERT_TRUE(h.clock.runUntilIdle(60'000));
+         },
+         {"编辑/edit"}},
         {"a read from the radio",
          [](Host& h) {
              for (int a = 0; a < 16; ++a)
