@@ -68,10 +68,25 @@ public:
 
     // The undo and redo steps of this run (the image and the working alignment table).
     UndoHistory history;
+    // Raised when the history changed: a step made, taken back or done again, or the history
+    // started anew (the Edit menu follows it).
+    Signal<> historyChanged;
+    // Raised by an undo or a redo before imageChanged: every shown editor shows the image again,
+    // whatever it showed before.
+    Signal<> imageRestored;
     EditSnapshot snapshot() const { return {image, workingAlignment}; }
+    // The history starts again from the state as it is (start-up), with no steps.
+    void startHistory() {
+        history.reset(snapshot());
+        historyChanged.notify();
+    }
     // Ends a user action that may have changed the image: one undo step named `name` when it
     // did.
-    bool noteEdit(StepName name) { return history.commit(snapshot(), std::move(name)); }
+    bool noteEdit(StepName name) {
+        if (!history.commit(snapshot(), std::move(name))) return false;
+        historyChanged.notify();
+        return true;
+    }
     // Takes back the last step, or does again the one taken back last; the image (and the
     // working alignment table) become what they were, and every shown editor shows them.
     // False when there is nothing to take back or do again.
@@ -83,11 +98,15 @@ public:
 
 private:
     bool restore(const std::optional<EditSnapshot>& to) {
-        if (!to) return false;
-        image = to->image;
-        workingAlignment = to->alignment;
-        imageChanged.notify();
-        return true;
+        if (to) {
+            image = to->image;
+            workingAlignment = to->alignment;
+            imageRestored.notify();
+            imageChanged.notify();
+        }
+        // A change not yet committed became a step, also when there was nothing to do again.
+        historyChanged.notify();
+        return to.has_value();
     }
     PromptService* prompt_;
 };

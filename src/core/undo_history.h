@@ -30,6 +30,21 @@ struct StepName {
     friend bool operator==(const StepName&, const StepName&) = default;
 };
 
+inline StepName stepName(const Bilingual& name) {
+    return {std::string(name.zh), std::string(name.en)};
+}
+
+// The names of the steps that every window shares.
+namespace steps {
+// Changes made before an action that ends a step of its own (typing into a box not yet left).
+inline constexpr Bilingual kEdit{"编辑", "edit"};
+inline constexpr Bilingual kOpenFile{"打开文件", "open file"};
+inline constexpr Bilingual kReadRadio{"从对讲机读取", "read from radio"};
+// What a write to the radio changed in the image (the 5-tone tables it sends): the state after
+// a write is kept; the write itself is never taken back.
+inline constexpr Bilingual kWriteRadio{"向对讲机写入", "write to radio"};
+}  // namespace steps
+
 // The undo and redo history of one run: a user action ends with commit(), which keeps the
 // state as it was before the action as one undo step when the action changed it (however many
 // bytes, one step per action). Changes made between two commits (typing into a box before it

@@ -37,6 +37,9 @@ bool Transfer::begin(const ExchangeParams& params) {
         state_.show(texts::kBusyMessage);
         return false;
     }
+    // What was changed before the exchange is a step of its own: a read is one step, and the
+    // state before a write is kept.
+    state_.noteEdit(stepName(steps::kEdit));
     if (params.direction == Direction::Write && writeGuard.before) {
         guarding_ = true;
         writeGuard.before([this, params](bool proceed) {
@@ -92,6 +95,8 @@ void Transfer::readCompleted() {
     // Every window that shows what the read brought shows it before the message.
     state_.imageChanged.notify();
     if (readDone) readDone();
+    // The read is one step, with what the windows stored as they showed it.
+    state_.noteEdit(stepName(steps::kReadRadio));
     const std::string label = texts_.readDone.str(state_.language);
     if (texts_.readFillsBar) {
         show(true, 100, label);
@@ -184,6 +189,10 @@ void Transfer::reportPartlyWritten() {
 }
 
 void Transfer::end(bool succeeded) {
+    // The state after a write is kept (what the write changed, such as the 5-tone tables it
+    // sent, is a step); the write itself is never taken back.
+    if (engine_.params().direction == Direction::Write)
+        state_.noteEdit(stepName(steps::kWriteRadio));
     if (finished) finished(succeeded);
 }
 

@@ -4,11 +4,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -17,6 +17,7 @@
 
 #include "editors/factory_image.h"
 #include "editors/kit/editor_frame.h"
+#include "editors/kit/field_hooks.h"
 #include "editors/regions/region.h"
 #include "files/ui/file_dialog.h"
 #include "link/link_texts.h"
@@ -134,6 +135,8 @@ MainWindow::MainWindow(AppState& state, link::LinkServices& link, link::PortSlot
     identityConnection_ = state_.identityPublished.connect([this] { showStatus(); });
     faultConnection_ = state_.linkFault.connect(
         [this] { panel(2)->setText(qs(link::texts::kLinkFault, state_.language)); });
+    historyConnection_ = state_.historyChanged.connect([this] { showHistory(); });
+    showHistory();
 }
 
 MainWindow::~MainWindow() {
@@ -181,6 +184,12 @@ void MainWindow::buildMenus() {
     // Common shortcuts, shown beside their entries; the captions stay as they are.
     entry("File_Open")->setShortcut(QKeySequence::Open);
     entry("File_saveas")->setShortcut(QKeySequence::SaveAs);
+    // Undo and redo work wherever the focus is in the application, an editor's text box
+    // included (the field hooks leave these keys to the application).
+    entry("Edit_undo")->setShortcuts(editors::FieldHooks::undoKeys());
+    entry("Edit_redo")->setShortcuts(editors::FieldHooks::redoKeys());
+    for (const char* name : {"Edit_undo", "Edit_redo"})
+        entry(name)->setShortcutContext(Qt::ApplicationShortcut);
     new MenuKeyboard(this, menuBar());
 }
 
@@ -232,6 +241,8 @@ void MainWindow::connectEntries() {
     on("proc_setup", &MainWindow::proc_setup_Click);
     on("Language_chn", &MainWindow::Language_chn_Click);
     on("Language_eng", &MainWindow::Language_eng_Click);
+    on("Edit_undo", &MainWindow::Edit_undo_Click);
+    on("Edit_redo", &MainWindow::Edit_redo_Click);
     on("Menu_Exit", &MainWindow::Menu_Exit_Click);
     const auto tool = [this](std::string_view name, void (SafetyTools::*slot)()) {
         connect(entry(name), &QAction::triggered, tools_, slot);
@@ -300,6 +311,8 @@ void MainWindow::MDIForm_Load() {
     // loop runs again, so the start-up band limits set below are in force when it answers.
     startIdentityPoll();
     applyStartupState(state_);
+    // The run's undo history starts from the start-up image.
+    state_.startHistory();
     if (editors_.has(EditorId::Options)) editors_.open(EditorId::Options);
     tools_->startUp();
     emit loaded();
@@ -316,8 +329,7 @@ void MainWindow::layoutStatusBar(QSize screen) {
 int MainWindow::searchPort() {
     // The port chosen last when it opens; else the highest of COM8 .. COM1 that opens,
     // silently; COM1 when none does.
-    if (const std::optional<int> last = state_.settings.portSlot;
-        last && MSC_.probePort(*last))
+    if (const std::optional<int> last = state_.settings.portSlot; last && MSC_.probePort(*last))
         return *last;
     for (int slot = 8; slot >= 1; --slot) {
         if (MSC_.probePort(slot)) return slot;
@@ -343,6 +355,27 @@ void MainWindow::showLanguage(bool startup) {
         toolbarButton(k.key)->setToolTip(qs(k.tooltip, language));
     }
     setWindowTitle(qs(texts::kTitle, language));
+    showHistory();
+}
+
+void MainWindow::showHistory() {
+    const Language language = state_.language;
+    const auto show = [this, language](std::string_view name, const Bilingual& verb,
+                                       const StepName* step) {
+        std::string text(verb.pick(language));
+        if (step != nullptr) text += " " + step->pick(language);
+        entry(name)->setText(qs(text));
+        entry(name)->setEnabled(step != nullptr);
+    };
+    show("Edit_undo", texts::kUndo, state_.history.undoName());
+    show("Edit_redo", texts::kRedo, state_.history.redoName());
+}
+
+void MainWindow::Edit_undo_Click() {
+    state_.undo(stepName(steps::kEdit));
+}
+void MainWindow::Edit_redo_Click() {
+    state_.redo(stepName(steps::kEdit));
 }
 
 void MainWindow::switchLanguage(Language language) {

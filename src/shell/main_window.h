@@ -109,6 +109,9 @@ public slots:
     void proc_setup_Click();
     void Language_chn_Click();
     void Language_eng_Click();
+    // The Edit menu: the last step taken back, or the step taken back last done again.
+    void Edit_undo_Click();
+    void Edit_redo_Click();
     void Menu_Exit_Click();
     // A toolbar button by its key; unknown keys do nothing.
     void Toolbar1_ButtonClick(const QString& key);
@@ -130,6 +133,9 @@ private:
     // language; start-up writes the start-up captions.
     void showLanguage(bool startup);
     void switchLanguage(Language language);
+    // The Edit menu's entries name the steps an undo and a redo would take, in the current
+    // language, and can be chosen only when there is one.
+    void showHistory();
     int searchPort();
     void showStatus();
     void enableEditorEntries();
@@ -163,6 +169,7 @@ private:
 
     Signal<>::Connection identityConnection_;
     Signal<>::Connection faultConnection_;
+    Signal<>::Connection historyConnection_;
     bool loadStarted_ = false;
     ConnectionAttempt attempt_;
 };

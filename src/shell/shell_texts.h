@@ -30,7 +30,12 @@ struct MenuEntry {
     }
 };
 
-inline constexpr std::array<MenuEntry, 35> kMenuTree = {{
+// The verbs of the Edit menu's entries; the name of the step follows them ("撤销 粘贴 3 行" /
+// "Undo paste 3 rows").
+inline constexpr Bilingual kUndo{"撤销", "Undo"};
+inline constexpr Bilingual kRedo{"重做", "Redo"};
+
+inline constexpr std::array<MenuEntry, 38> kMenuTree = {{
     {"File", "", {"文件", "File"}},
     {"File_New", "File", {"新建", "New"}},
     {"File_Open", "File", {"打开", "Open"}},
@@ -54,7 +59,10 @@ inline constexpr std::array<MenuEntry, 35> kMenuTree = {{
     {"Language_Setup", "", {"语言", "Language"}},
     {"Language_chn", "Language_Setup", {"中文", "中文"}, {}, true},
     {"Language_eng", "Language_Setup", {"English", "English"}, {}, true},
-    // The application's own menu, after the described ones and before "关于" / "About".
+    // The application's own menus, after the described ones and before "关于" / "About".
+    {"Edit", "", {"编辑", "Edit"}},
+    {"Edit_undo", "Edit", kUndo},
+    {"Edit_redo", "Edit", kRedo},
     {"Tools", "", {"工具", "Tools"}},
     {"Tools_backups", "Tools", {"备份文件…", "Backups…"}},
     {"Tools_compare_file", "Tools", {"与文件比较…", "Compare with file…"}},

@@ -55,6 +55,9 @@ const std::vector<CaptionRow> kCaptions = {
     {"menu", "Language_Setup", "语言", "Language", "语言"},
     {"menu", "Language_chn", "中文", "中文", "中文"},
     {"menu", "Language_eng", "English", "English", "English"},
+    {"menu", "Edit", "编辑", "Edit", "编辑"},
+    {"menu", "Edit_undo", "撤销", "Undo", "撤销"},
+    {"menu", "Edit_redo", "重做", "Redo", "重做"},
     {"menu", "about", "关于", "About", "关于"},
     {"menu", "Menu_Exit", "退出", "Exit", "退出"},
     {"title", "", "Tarvo 双段车载电台编程软件 ( Onyx 客户版 )",
@@ -133,6 +136,8 @@ TEST_F(LanguageTest, MenuTreeToolbarAndStatusBar) {
         {"Prog_write", "Program"},
         {"Language_chn", "Language_Setup"},
         {"Language_eng", "Language_Setup"},
+        {"Edit_undo", "Edit"},
+        {"Edit_redo", "Edit"},
     };
     for (const auto& [name, parent] : parents) {
         auto* menu = window->findChild<QMenu*>(parent);
@@ -142,10 +147,9 @@ TEST_F(LanguageTest, MenuTreeToolbarAndStatusBar) {
     QStringList bar;
     for (QAction* a : window->menuBar()->actions())
         bar << a->objectName();
-    EXPECT_EQ(bar,
-              QStringList({"File", "fm_chann_edit", "chann_edit", "sys_edit", "sig_edit", "frm_adj",
-                           "Program", "proc_setup", "Language_Setup", "Tools", "about",
-                           "Menu_Exit"}));
+    EXPECT_EQ(bar, QStringList({"File", "fm_chann_edit", "chann_edit", "sys_edit", "sig_edit",
+                                "frm_adj", "Program", "proc_setup", "Language_Setup", "Edit",
+                                "Tools", "about", "Menu_Exit"}));
     for (const char* greyed : {"File_save", "Sig_WDC1200", "Sig_WDC2400", "about"}) {
         EXPECT_FALSE(action(greyed)->isEnabled()) << greyed;
     }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/app_state.h"
@@ -17,6 +18,7 @@
 #include "link/virtual_line.h"
 #include "link/virtual_radio.h"
 #include "shell/main_window.h"
+#include "ui/exchanging.h"
 
 namespace tarvo::shell::test {
 
@@ -70,6 +72,14 @@ struct ShellFixture : tarvo::test::VirtualLink {
         return a;
     }
     void trigger(const char* name) const { action(name)->trigger(); }
+    // Clicks a window's button and runs virtual time until its exchange is over.
+    bool press(QWidget* w, const char* button) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (b == nullptr) return false;
+        b->click();
+        const auto* x = dynamic_cast<const ui::Exchanging*>(w);
+        return clock.runUntil([x] { return !x->exchanging(); }, 600'000);
+    }
 };
 
 }  // namespace tarvo::shell::test

@@ -63,14 +63,6 @@ protected:
             lines << QString::fromStdString(x.text);
         return lines;
     }
-    // Clicks a window's button and runs virtual time until its exchange is over.
-    bool press(QWidget* w, const char* button) {
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(button));
-        if (b == nullptr) return false;
-        b->click();
-        const auto* x = dynamic_cast<const ui::Exchanging*>(w);
-        return clock.runUntil([x] { return !x->exchanging(); }, 600'000);
-    }
 };
 
 TEST_F(ToolsTest, TheToolsMenuStandsBeforeAboutInBothLanguages) {

@@ -24,8 +24,12 @@ bool serveFileRequests(AppState& state, bool busy) {
     bool loaded = false;
     if (requests.load) {
         requests.load = false;
-        const files::FileResult error = files::loadAdjustFile(requests.path, state.workingAlignment);
+        // A file opened is one step of the undo history, apart from what was changed before it.
+        state.noteEdit(stepName(steps::kEdit));
+        const files::FileResult error =
+            files::loadAdjustFile(requests.path, state.workingAlignment);
         loaded = !error;
+        if (loaded) state.noteEdit(stepName(steps::kOpenFile));
         report(state, error, files::kAdjustLoaded);
     }
     if (requests.save) {

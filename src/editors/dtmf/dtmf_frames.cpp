@@ -90,8 +90,8 @@ QGroupBox* DtmfWindow::decodeFrame() {
 QGroupBox* DtmfWindow::controlFrame() {
     QGroupBox* frame = controls().frame(content_, "Frame_Ctrl", texts::kFrameControl);
     auto* grid = new QGridLayout(frame);
-    controlEnable_ = controls().check(frame, ui::qs(kControlEnableName), texts::kControlEnable);
-    connect(controlEnable_, &QCheckBox::clicked, this, [this] { Check_Ctrl_En_Click(); });
+    controlEnable_ = controls().check(frame, ui::qs(kControlEnableName), texts::kControlEnable,
+                                      [this] { Check_Ctrl_En_Click(); });
     grid->addWidget(controlEnable_, 0, 0, 1, 3);
     const std::array<QLabel*, 2> heads = {
         controls().label(frame, "Label_xcjtyyybkj_1", texts::kRightsHeads1),
@@ -174,8 +174,7 @@ QWidget* DtmfWindow::control(QWidget* parent, std::string_view name, int index,
         return codes_[k];
     }
     if (const int k = controlIndex(kBitBoxTable, name, index); k >= 0) {
-        checks_[k] = controls().check(parent, object, caption);
-        connect(checks_[k], &QCheckBox::clicked, this, [this, k] { Check_Click(k); });
+        checks_[k] = controls().check(parent, object, caption, [this, k] { Check_Click(k); });
         return checks_[k];
     }
     const int k = controlIndex(kListBoxTable, name);

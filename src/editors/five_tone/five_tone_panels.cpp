@@ -22,7 +22,7 @@ StandardsPanel::StandardsPanel(QWidget* parent, editors::Controls& c, AppState& 
     QGroupBox* frame = c.frame(this, "Frame_std", texts::kFrameStd);
     grid_ =
         new editors::FloatingGrid(frame, standards_.grid(), {"MSF_Chann", nullptr, "Combo_edit"},
-                                  qs(texts::kStandardsGridFormat, c.language()),
+                                  texts::kStandardsGridFormat, c.language(),
                                   {.click = [this](int r, int col) { MSF_Chann_Click(r, col); },
                                    .leaveCell = [this](int, int) { standards_.leaveCell(); },
                                    .scroll = [this] { standards_.scroll(); },
@@ -85,7 +85,7 @@ EncodePanel::EncodePanel(QWidget* parent, editors::Controls& c, AppState& state)
     };
     grid_ = new editors::FloatingGrid(
         frame, encode_.grid(), {"MSF_Encode", "Text_Encode", "Combo_Encode"},
-        qs(texts::kEncodeGridFormat, c.language()),
+        texts::kEncodeGridFormat, c.language(),
         {.click = [this](int r, int col) { encode_.click(r, col); },
          .doubleClick = [=, this](int r,
                                   int col) { storing([&] { encode_.doubleClick(r, col); }); },
@@ -131,9 +131,9 @@ EncodePanel::EncodePanel(QWidget* parent, editors::Controls& c, AppState& state)
         for (int k = 0; k < 3; ++k) {
             QCheckBox*& box = boxes_[call ? 0 : 1][static_cast<std::size_t>(k)];
             box = c.check(group, ui::arrayName(call ? "Check_Decode_HJ" : "Check_Decode_Disp", k),
-                          texts::kFrameBoxes[static_cast<std::size_t>(k)]);
-            connect(box, &QCheckBox::clicked, this,
-                    [=, this] { call ? Check_Decode_HJ_Click(k) : Check_Decode_Disp_Click(k); });
+                          texts::kFrameBoxes[static_cast<std::size_t>(k)], [=, this] {
+                              call ? Check_Decode_HJ_Click(k) : Check_Decode_Disp_Click(k);
+                          });
             boxes->addWidget(box, 1, k);
         }
         settings->addStretch(1);

@@ -47,6 +47,14 @@ EditorFrame::EditorFrame(const EditorContext& context, const FrameSetup& setup,
             noteShown();
         }
     });
+    // An undo or a redo: a window that is shown shows the image as it now is, also where it
+    // showed something else (a text not yet stored, the names of a read).
+    imageRestored_ = state_.imageRestored.connect([this] {
+        if (!isVisible()) return;
+        refreshDue_ = false;
+        refresh();
+        noteShown();
+    });
 }
 
 EditorFrame::~EditorFrame() {
@@ -92,11 +100,13 @@ void EditorFrame::press(const FrameButton& button) {
             break;
     }
     if (button.resetsView) transfer_->resetView();
+    state_.noteEdit(stepName(steps::kEdit));
     button.handler();
     if (button.showsImage) {
         refresh();
         noteShown();
     }
+    state_.noteEdit(Controls::stepName(button.caption));
 }
 
 bool EditorFrame::refuseWhileBusy() {
@@ -181,6 +191,15 @@ void EditorFrame::showEvent(QShowEvent* event) {
 void EditorFrame::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     refreshIfChanged();
+}
+
+void noteEdit(QObject* control, const StepName& name) {
+    for (QObject* o = control; o != nullptr; o = o->parent()) {
+        if (auto* frame = qobject_cast<EditorFrame*>(o)) {
+            frame->state().noteEdit(name);
+            return;
+        }
+    }
 }
 
 // --- placement and layout -------------------------------------------------------------------

@@ -40,7 +40,9 @@ struct FrameSetup {
 // buttons, placement against the main window, the control factory with the window's list
 // policy and field hooks, and one refresh: whenever the image blocks it shows have changed
 // while it is shown (a file opened, a read from the radio, another window), on activation and
-// as soon as the image is changed from elsewhere.
+// as soon as the image is changed from elsewhere; after an undo or a redo, whatever it showed.
+// A button ends a step of the undo history named by its caption (Default, Clear), after the
+// changes made before it became a step of their own.
 //
 // An editor derives from it, builds its controls, lays them out in layoutContent() and shows
 // the image in refresh().
@@ -116,8 +118,14 @@ private:
     ui::TransferProgress* progress_ = nullptr;
     std::vector<std::pair<int, int>> watched_;
     std::vector<RadioImage::Block> shown_;
+    Signal<>::Connection imageRestored_;
     bool refreshDue_ = false;
     bool placed_ = false;
 };
+
+// Ends a user action taken in a control of an editor window (a list chosen, a box left, a cell
+// committed): one undo step named `name` when the action changed the image. Nothing for a
+// control outside an editor window.
+void noteEdit(QObject* control, const StepName& name);
 
 }  // namespace tarvo::editors

@@ -17,6 +17,19 @@ void FieldHooks::watch(QLineEdit* box, Box hooks) {
     QObject::connect(box, &QObject::destroyed, this, [this, box] { boxes_.erase(box); });
 }
 
+QList<QKeySequence> FieldHooks::undoKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+}
+
+QList<QKeySequence> FieldHooks::redoKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
+bool FieldHooks::isHistoryKey(const QKeyEvent* key) {
+    const QKeySequence pressed(key->keyCombination());
+    return undoKeys().contains(pressed) || redoKeys().contains(pressed);
+}
+
 bool FieldHooks::isLeave(const QLineEdit* box, Qt::FocusReason reason) {
     if (reason == Qt::PopupFocusReason) return false;
     // Another window takes the activation: a message box or another dialog over the
@@ -32,6 +45,9 @@ bool FieldHooks::eventFilter(QObject* watched, QEvent* event) {
     const auto it = boxes_.find(watched);
     if (it == boxes_.end()) return QObject::eventFilter(watched, event);
     const Box& hooks = it->second;
+    // The box would take the key for its own undo; left alone, the application's shortcut runs.
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && hooks.key) {
         const int ascii = ui::handledKey(static_cast<QKeyEvent*>(event));
         if (ascii == 0) return false;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <functional>
 #include <map>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace tarvo::editors {
@@ -20,6 +23,10 @@ namespace tarvo::editors {
 // Leaving. A box is left when the focus goes to another control of the application. A message
 // box or another dialog taking the focus is not a leave, nor is the box's window going away,
 // another program becoming active, or the box's own context menu.
+//
+// Undo and redo. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z are the application's undo and redo of the
+// image wherever the focus is: a box does not take them for an undo of its own typing (nor does
+// a list that takes typing, under the list policy).
 //
 // Re-entry. The rules a window runs from a user action may show a message, which moves the
 // focus; `act` runs an action once, so that a leave (or any other action) that comes from
@@ -43,6 +50,12 @@ public:
         acting_ = false;
     }
     bool acting() const { return acting_; }
+
+    // The keys of the application's undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z).
+    static QList<QKeySequence> undoKeys();
+    static QList<QKeySequence> redoKeys();
+    // Whether a shortcut check of this key must reach the application's undo or redo.
+    static bool isHistoryKey(const QKeyEvent* key);
 
     // Whether losing the focus with this reason, at this moment, is a leave of `box`.
     static bool isLeave(const QLineEdit* box, Qt::FocusReason reason);

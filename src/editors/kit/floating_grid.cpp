@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "editors/kit/controls.h"
+#include "editors/kit/editor_frame.h"
 #include "editors/kit/field_hooks.h"
 #include "editors/kit/list_policy.h"
 #include "ui/grid_format.h"
@@ -76,7 +78,7 @@ public:
 }  // namespace
 
 FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& names,
-                           const QString& format, GridHandlers handlers)
+                           const Bilingual& format, Language language, GridHandlers handlers)
     : QObject(window),
       window_(window),
       edit_(edit),
@@ -85,7 +87,14 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
       fields_(new FieldHooks(this)),
       lists_(new ListPolicy(this)) {
     table_->setObjectName(QString::fromLatin1(names.grid));
-    ui::applyGridFormat(table_, format);
+    ui::applyGridFormat(table_, qs(format, language));
+    const auto zh = ui::parseGridFormat(qs(format.zh));
+    const auto en = ui::parseGridFormat(qs(format.en));
+    for (std::size_t c = 0; c < zh.size() && c < en.size(); ++c) {
+        const std::string titleZh = ui::str(zh[c].header);
+        const std::string titleEn = ui::str(en[c].header);
+        columnSteps_.push_back(Controls::stepName({titleZh, titleEn}));
+    }
     table_->verticalHeader()->setVisible(false);
     const int textHeight = table_->fontMetrics().height();
     table_->verticalHeader()->setMinimumSectionSize(textHeight + kLeastRowPadding);
@@ -147,6 +156,15 @@ FloatingGrid::FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& nam
             }
         });
     }
+}
+
+int FloatingGrid::actionColumn() const {
+    return edit_.isOpen() ? edit_.editColumn() : table_->currentColumn();
+}
+
+void FloatingGrid::endStep(int column) {
+    if (column >= 0 && column < static_cast<int>(columnSteps_.size()))
+        noteEdit(window_, columnSteps_[static_cast<std::size_t>(column)]);
 }
 
 // --- following the edit state ---------------------------------------------------------------

@@ -6,7 +6,10 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/language.h"
+#include "core/undo_history.h"
 #include "editors/kit/grid_edit.h"
 
 class QComboBox;
@@ -67,10 +70,14 @@ struct GridHandlers {
 //   takes typing takes the characters the rule lets through, and the keys that edit its text
 //   without changing the choice (Delete, Home, End, Left, Right, selection).
 // When an editor that has the focus closes, the focus goes back to the grid.
+//
+// Every handler that ran is the end of a user action: a step of the undo history, named by the
+// title of the column of the cell it committed, when it changed the image.
 class FloatingGrid : public QObject {
 public:
-    FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& names, const QString& format,
-                 GridHandlers handlers);
+    // The headers come from the format text in `language`.
+    FloatingGrid(QWidget* window, GridEdit& edit, const GridNames& names, const Bilingual& format,
+                 Language language, GridHandlers handlers);
 
     QTableWidget* table() const { return table_; }
     QLineEdit* textBox() const { return textBox_; }
@@ -112,12 +119,17 @@ private:
     // Tab or Shift+Tab: an open editor commits; true when the rules kept it open (the key
     // then moves nothing).
     bool tabOut();
-    // Runs a handler, then follows its changes.
+    // Runs a handler, then follows its changes and ends the user action.
     template <class F>
     void handle(F&& f) {
+        const int column = actionColumn();
         f();
         sync();
+        endStep(column);
     }
+    // The column of the cell a handler acts on: the open editor's, else the cursor's.
+    int actionColumn() const;
+    void endStep(int column);
 
     QWidget* window_;
     GridEdit& edit_;
@@ -125,6 +137,8 @@ private:
     QTableWidget* table_;
     QLineEdit* textBox_ = nullptr;
     QComboBox* list_ = nullptr;
+    // The name of a step ended in each column: its title in both languages.
+    std::vector<StepName> columnSteps_;
     FieldHooks* fields_;
     ListPolicy* lists_;
     // Widths of texts already measured (a refresh shows mostly the texts it showed before).

@@ -1,13 +1,15 @@
 #include "editors/kit/list_policy.h"
 
+#include <QAbstractItemView>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+
+#include "editors/kit/field_hooks.h"
 
 namespace tarvo::editors {
 
@@ -71,8 +73,10 @@ bool ListPolicy::eventFilter(QObject* watched, QEvent* event) {
             // Everything else a closed list would take as a change of its entry.
             return true;
         }
-        case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
+            // The text of a list that takes typing leaves the undo keys to the application.
+            return FieldHooks::isHistoryKey(static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
             return false;
         case QEvent::Wheel:
             return true;

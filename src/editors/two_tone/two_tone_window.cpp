@@ -83,8 +83,8 @@ TwoToneWindow::TwoToneWindow(const EditorContext& context)
 QGroupBox* TwoToneWindow::encodeFrame(editors::Controls& c) {
     QGroupBox* frame = c.frame(content_, "Frame_encode", texts::kFrameEncode);
     encodeGrid_ = new editors::FloatingGrid(
-        frame, editing_.encodeGrid(), {"MSF_Encode", "Text_Encode", nullptr},
-        ui::qs(texts::kEncodeFormat, c.language()),
+        frame, editing_.encodeGrid(), {"MSF_Encode", "Text_Encode", nullptr}, texts::kEncodeFormat,
+        c.language(),
         {.click = [this](int r, int col) { MSF_Encode_Click(r, col); },
          .leaveCell = [this](int r, int col) { MSF_Encode_LeaveCell(r, col); },
          .scroll = [this] { MSF_Encode_Scroll(); },
@@ -113,8 +113,8 @@ QGroupBox* TwoToneWindow::encodeFrame(editors::Controls& c) {
 QGroupBox* TwoToneWindow::decodeFrame(editors::Controls& c) {
     QGroupBox* frame = c.frame(content_, "Frame_decode", texts::kFrameDecode);
     decodeGrid_ = new editors::FloatingGrid(
-        frame, editing_.decodeGrid(), {"MSF_Decode", nullptr, "Combo_Decode"},
-        ui::qs(texts::kDecodeFormat, c.language()),
+        frame, editing_.decodeGrid(), {"MSF_Decode", nullptr, "Combo_Decode"}, texts::kDecodeFormat,
+        c.language(),
         {.click = [this](int r, int col) { MSF_Decode_Click(r, col); },
          .doubleClick = [this](int r, int col) { MSF_Decode_DblClick(r, col); },
          .leaveCell = [this](int r, int col) { MSF_Decode_LeaveCell(r, col); },

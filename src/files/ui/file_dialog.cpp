@@ -260,6 +260,8 @@ void FileDialog::Command_enter_Click() {
 
 bool FileDialog::transferImage(const std::string& path) {
     const bool load = kind_ == FileDialogKind::OpenImage;
+    // A file opened is one step of the undo history, apart from what was changed before it.
+    if (load) state_.noteEdit(stepName(steps::kEdit));
     const FileResult error = load ? loadImageFile(fsPath(path), state_.image)
                                   : saveImageFile(state_.image, fsPath(path));
     if (error) {
@@ -268,7 +270,10 @@ bool FileDialog::transferImage(const std::string& path) {
                               error->message(state_.language)});
         return false;
     }
-    if (load) state_.imageChanged.notify();
+    if (load) {
+        state_.noteEdit(stepName(steps::kOpenFile));
+        state_.imageChanged.notify();
+    }
     state_.show({PromptIcon::Warning, titles::kPromptLower, load ? kImageLoaded : kImageSaved});
     return true;
 }

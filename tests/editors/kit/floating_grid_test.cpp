@@ -49,7 +49,8 @@ struct GridWindow {
     FloatingGrid grid{&window,
                       edit,
                       {"MSF_Test", "Text_Test", "Combo_Test"},
-                      "^Number|^Text|^List|^Setting",
+                      {"^编号|^文本|^列表|^设置", "^Number|^Text|^List|^Setting"},
+                      Language::English,
                       {.click =
                            [this](int r, int c) {
                                edit.setCurrent(r, c);
