@@ -182,10 +182,12 @@ void Form_import_channels::update() {
 }
 
 void Form_import_channels::Command_import_Click() {
+    // Edits not yet ended are a step of their own, before the import's.
+    state_.noteEdit(stepName(steps::kEdit));
     update();  // the image as it stands now
     if (!preview_.confirmable) return;
     state_.image = preview_.image;
-    state_.noteEdit({std::string(kStep.zh), std::string(kStep.en)});
+    state_.noteEdit(stepName(kStep));
     state_.imageChanged.notify();
     accept();
 }

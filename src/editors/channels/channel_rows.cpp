@@ -102,10 +102,9 @@ int pasteRows(AppState& state, int row, std::string_view text) {
                 messages::pastLastRow(state.language, texts::kRowUnit, pasted, kLast));
             return 0;
         }
-        ChannelCsvRow input = files::grid_csv::read(csv.records[i], columns, state.language);
-        // The channel number column is ignored (its only refusal goes with it): the lines go
-        // to consecutive channels.
-        input.refusals.clear();
+        // The channel number column is not read: the lines go to consecutive channels.
+        ChannelCsvRow input =
+            files::grid_csv::read(csv.records[i], columns, state.language, /*numbered=*/false);
         input.channel = channel;
         input.line = pasted;
         rows.push_back({std::move(input), true, pasted});

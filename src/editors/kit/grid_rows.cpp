@@ -307,6 +307,8 @@ void GridRows::run(RowAction action) {
         clipboard()->setText(ui::qs(text));
     }
     const int column = std::max(table_->currentColumn(), 0);
+    // Edits not yet ended are a step of their own, before the operation's.
+    state_.noteEdit(tarvo::stepName(steps::kEdit));
     const RadioImage before = state_.image;
     std::vector<int> after = rows;
     if (apply(action, runs, after)) {

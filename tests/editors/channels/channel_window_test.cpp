@@ -480,6 +480,7 @@ TEST(ChannelWindow, RowOperationsFromTheMenuAndTheKeyboard) {
     w.state.image.setBlock(nameBlock(2), {'N', '2', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     w.window->refreshGrid();
+    w.state.history.reset(w.state.snapshot());  // the test's own setting up is no step
     clickRow(1);
     clickRow(2, Qt::ShiftModifier);
     EXPECT_EQ(w.focus(), grid);
