@@ -16,14 +16,14 @@ namespace tarvo::editors {
 
 namespace {
 
-struct ActionSpec {
+struct ActionEntry {
     RowAction action;
     const char* name;
     Bilingual caption;
     QKeyCombination key;
 };
 
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     {RowAction::Copy, "Row_Copy", {"复制", "Copy"}, Qt::CTRL | Qt::Key_C},
     {RowAction::Cut, "Row_Cut", {"剪切", "Cut"}, Qt::CTRL | Qt::Key_X},
     {RowAction::Paste, "Row_Paste", {"粘贴", "Paste"}, Qt::CTRL | Qt::Key_V},
@@ -94,18 +94,18 @@ GridRows::GridRows(QTableWidget* table, AppState& state, const RowRules& rules,
       refresh_(std::move(refresh)),
       menu_(new QMenu(table)) {
     menu_->setObjectName(QStringLiteral("Menu_Rows"));
-    for (const ActionSpec& spec : kActions) {
-        if (spec.action == RowAction::FillDown && !rules_.fill) continue;
-        if (spec.action == RowAction::Insert) menu_->addSeparator();
-        if (spec.action == RowAction::MoveUp || spec.action == RowAction::FillDown)
+    for (const ActionEntry& item : kActions) {
+        if (item.action == RowAction::FillDown && !rules_.fill) continue;
+        if (item.action == RowAction::Insert) menu_->addSeparator();
+        if (item.action == RowAction::MoveUp || item.action == RowAction::FillDown)
             menu_->addSeparator();
-        auto* action = new QAction(ui::qs(spec.caption, state.language), this);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setShortcut(QKeySequence(spec.key));
+        auto* action = new QAction(ui::qs(item.caption, state.language), this);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(QKeySequence(item.key));
         // Only while the grid has the keyboard: in a floating editor the keys edit its text.
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);
-        const RowAction which = spec.action;
+        const RowAction which = item.action;
         connect(action, &QAction::triggered, this, [this, which] { run(which); });
         table_->addAction(action);
         menu_->addAction(action);
