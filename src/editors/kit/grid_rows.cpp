@@ -190,9 +190,8 @@ void GridRows::extendTo(int row, int column) {
     table_->setFocus();
 }
 
-bool GridRows::mouse(QEvent* event) {
-    const auto* m = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+bool GridRows::mouse(const QMouseEvent* m) {
+    switch (m->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const QModelIndex index = table_->indexAt(m->position().toPoint());
@@ -210,7 +209,7 @@ bool GridRows::mouse(QEvent* event) {
                 anchor_ = index.row();
                 return false;
             }
-            if (event->type() == QEvent::MouseButtonPress)
+            if (m->type() == QEvent::MouseButtonPress)
                 choose(index.row(), index.column(), modifiers);
             gesture_ = true;
             return true;
@@ -241,7 +240,18 @@ bool GridRows::key(QEvent* event) {
 }
 
 bool GridRows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_->viewport()) return mouse(event);
+    if (watched == table_->viewport()) {
+        // Only mouse events are QMouseEvents (the viewport gets paint, resize, ... too).
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+                return mouse(static_cast<const QMouseEvent*>(event));
+            default:
+                return false;
+        }
+    }
     if (watched == table_ && event->type() == QEvent::KeyPress) return key(event);
     return QObject::eventFilter(watched, event);
 }

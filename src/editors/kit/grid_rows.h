@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QMouseEvent;
 class QTableWidget;
 
 namespace tarvo::editors {
@@ -57,7 +58,7 @@ protected:
 private:
     using Runs = std::vector<std::pair<int, int>>;
     void addAction(RowAction action);
-    bool mouse(QEvent* event);
+    bool mouse(const QMouseEvent* event);
     bool key(QEvent* event);
     // Selects `rows` in `column` (0: whole rows) without moving the current cell.
     void show(const std::vector<int>& rows, int column);
