@@ -95,6 +95,12 @@ public:
 
     PromptService& prompt() const { return *prompt_; }
     void show(const BilingualMessage& message) const { prompt_->show(message.in(language)); }
+    // A message whose text names its reason after it (a file error, a failed read).
+    void show(const BilingualMessage& message, const std::string& reason) const {
+        PromptMessage m = message.in(language);
+        m.text += reason;
+        prompt_->show(m);
+    }
 
 private:
     bool restore(const std::optional<EditSnapshot>& to) {

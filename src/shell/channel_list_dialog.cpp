@@ -53,11 +53,6 @@ constexpr BilingualMessage kNotSaved{PromptIcon::Warning,
                                      titles::kPromptLower,
                                      {"无法保存信道文件：", "The channel list cannot be saved: "}};
 
-void showWithReason(AppState& state, const BilingualMessage& m, const std::string& reason) {
-    const Language l = state.language;
-    state.prompt().show({m.icon, m.title.str(l), m.text.str(l) + reason});
-}
-
 }  // namespace
 
 Form_import_channels::Form_import_channels(AppState& state, const QString& file, std::string text,
@@ -200,7 +195,7 @@ ChannelListTools::ChannelListTools(AppState& state, QWidget* mainWindow)
 Form_import_channels* ChannelListTools::importFrom(const QString& file) {
     std::string text;
     if (const files::FileResult failed = files::readTextFile(file.toStdString(), text)) {
-        showWithReason(state_, kNotRead, failed->message(state_.language));
+        state_.show(kNotRead, failed->message(state_.language));
         return nullptr;
     }
     auto* dialog = new Form_import_channels(state_, file, std::move(text), mainWindow_);
@@ -211,7 +206,7 @@ Form_import_channels* ChannelListTools::importFrom(const QString& file) {
 bool ChannelListTools::exportTo(const QString& file, files::CsvFormat format) {
     const std::string text = channels::exportChannelCsv(state_.image, format);
     if (const files::FileResult failed = files::writeFileReplacing(file.toStdString(), text)) {
-        showWithReason(state_, kNotSaved, failed->message(state_.language));
+        state_.show(kNotSaved, failed->message(state_.language));
         return false;
     }
     return true;

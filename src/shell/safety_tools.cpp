@@ -89,9 +89,7 @@ void SafetyTools::Tools_backups_Click() {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        const BilingualMessage& m = tt::kFolderNotMade;
-        const Language l = state_.language;
-        state_.prompt().show({m.icon, m.title.str(l), m.text.str(l) + error.message()});
+        state_.show(tt::kFolderNotMade, error.message());
         return;
     }
     files::ui::FileDialog* dialog =
@@ -121,8 +119,7 @@ void SafetyTools::compareWithFile(const fs::path& file) {
         if (!failed) found = compare::imageDifferences(image, state_.image);
     }
     if (failed) {
-        const BilingualMessage& m = tt::kFileNotCompared;
-        state_.prompt().show({m.icon, m.title.str(l), m.text.str(l) + failed->message(l)});
+        state_.show(tt::kFileNotCompared, failed->message(l));
         return;
     }
     showDifferences(tt::kFileHeading,

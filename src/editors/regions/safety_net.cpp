@@ -58,9 +58,7 @@ bool SafetyNet::save(const AppState& read, Region region, const BilingualMessage
     const files::NewFileResult saved =
         files::saveBackup(folder(), name, regionFileText(region, read));
     if (!saved.error) return true;
-    const Language l = state_.language;
-    state_.prompt().show(
-        {failure->icon, failure->title.str(l), failure->text.str(l) + saved.error->message(l)});
+    state_.show(*failure, saved.error->message(state_.language));
     return false;
 }
 
@@ -98,10 +96,7 @@ bool SafetyNet::reading() const {
 }
 
 void SafetyNet::fail(const BilingualMessage& message, const Run& run) {
-    const Language l = state_.language;
-    std::string text = message.text.str(l);
-    if (!run.prompt.messages.empty()) text += "\n" + run.prompt.messages.back().text;
-    state_.prompt().show({message.icon, message.title.str(l), text});
+    state_.show(message, run.prompt.messages.empty() ? "" : "\n" + run.prompt.messages.back().text);
 }
 
 void SafetyNet::backUpBefore(link::Transfer& window, Region region,
@@ -125,8 +120,7 @@ void SafetyNet::backUpBefore(link::Transfer& window, Region region,
           });
 }
 
-void SafetyNet::readBack(link::Transfer& window, Region region,
-                         std::function<void(bool)> report) {
+void SafetyNet::readBack(link::Transfer& window, Region region, std::function<void(bool)> report) {
     const bool wanted = region == Region::Whole ? state_.settings.verifyWholeWrite
                                                 : state_.settings.verifyEditorWrites;
     if (!wanted) {
